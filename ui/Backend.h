@@ -2,6 +2,7 @@
 // What the toolkit model needs from whatever shows it: real windows (ui/qt) or the scripted
 // driver of the tests (ui/ScriptDriver).
 
+#include <filesystem>
 #include <functional>
 
 #include "ui/MessageBox.h"
@@ -39,6 +40,9 @@ class Backend {
   virtual void Post(std::function<void()> task) = 0;
   // Handles the window events that are waiting, then returns (a waiting loop's "do events").
   virtual void ProcessEvents() = 0;
+  // Opens a file with the desktop's default program for its type (the shell's "open"); answers
+  // whether the desktop accepted the request.
+  virtual bool ShellOpen(const std::filesystem::path& file) = 0;
 };
 
 }  // namespace ui

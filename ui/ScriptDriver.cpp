@@ -223,4 +223,9 @@ void ScriptDriver::Post(std::function<void()> task) {
   posted_.push_back(std::move(task));
 }
 
+bool ScriptDriver::ShellOpen(const std::filesystem::path& file) {
+  shellOpened_.push_back(file);
+  return shellOpenResult_;
+}
+
 }  // namespace ui

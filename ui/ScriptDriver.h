@@ -5,6 +5,7 @@
 // message box that no step expects, fail the test with the window's caption or the box's text.
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -86,6 +87,10 @@ class ScriptDriver : public Backend {
   void SetWaitCursor(bool on) override;
   void Post(std::function<void()> task) override;
   void ProcessEvents() override { RunPosted(); }
+  // Records the request and answers shellOpenResult (true unless a test says otherwise).
+  bool ShellOpen(const std::filesystem::path& file) override;
+  const std::vector<std::filesystem::path>& shellOpened() const { return shellOpened_; }
+  void SetShellOpenResult(bool accepted) { shellOpenResult_ = accepted; }
 
  private:
   struct Step {
@@ -99,6 +104,8 @@ class ScriptDriver : public Backend {
   void Perform(Step& step, Dialog& dialog);
 
   std::deque<Step> steps_;
+  std::vector<std::filesystem::path> shellOpened_;
+  bool shellOpenResult_ = true;
   std::mutex postedLock_;  // tasks may be posted from a worker thread
   std::deque<std::function<void()>> posted_;
   std::vector<MessageBoxSpec> boxes_;

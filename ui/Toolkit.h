@@ -2,6 +2,7 @@
 // The toolkit's runtime, one per process: message boxes, tones, the wait cursor, the
 // clipboard, the active window and the end of the process.
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -62,6 +63,7 @@ class Toolkit {
 
   void Post(std::function<void()> task) { backend_.Post(std::move(task)); }
   void ProcessEvents() { backend_.ProcessEvents(); }
+  bool ShellOpen(const std::filesystem::path& file) { return backend_.ShellOpen(file); }
 
   // The window that receives message boxes' focus handling: the innermost modal dialog, else
   // the modeless dialog activated last.

@@ -3,12 +3,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPointer>
 #include <QScreen>
+#include <QUrl>
 #include <algorithm>
 #include <iostream>
 #include <stdexcept>
@@ -340,6 +342,10 @@ void QtBackend::ProcessEvents() {
   ThrowIfEnding();
   QCoreApplication::processEvents();
   ThrowIfEnding();  // a handler ended the process: the waiting loop unwinds
+}
+
+bool QtBackend::ShellOpen(const std::filesystem::path& file) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
 }
 
 }  // namespace ui::qt

@@ -16,6 +16,7 @@
 // modal run rethrows ui::ProcessEnd so that the model unwinds) and any other exception (printed
 // on stderr; the process ends with code 70).
 
+#include <filesystem>
 #include <QPointer>
 #include <exception>
 #include <functional>
@@ -88,6 +89,7 @@ class QtBackend final : public Backend {
   void SetWaitCursor(bool on) override;
   void Post(std::function<void()> task) override;
   void ProcessEvents() override;
+  bool ShellOpen(const std::filesystem::path& file) override;
 
  private:
   struct ModalRun {

@@ -1,0 +1,10 @@
+#include "mirsaclient/entry/checks/CheckState.h"
+
+namespace mirsa {
+
+CheckState& TheCheckState() {
+  static CheckState state;
+  return state;
+}
+
+}  // namespace mirsa
