@@ -217,9 +217,8 @@ void CApplicationForm::Abandon() {
   g_bFormOpen = false;
   SetAvailabilityFlags(true);
   isClosed_ = true;
-  Destroy();
   if (g_pApplicationForm == this) g_pApplicationForm = nullptr;
-  if (closed_) closed_();
+  DestroyLater();
 }
 
 void CApplicationForm::CloseProcedure() {
@@ -230,9 +229,7 @@ void CApplicationForm::CloseProcedure() {
   store_.WriteNew();
   g_bFormOpen = false;
   if (g_pApplicationForm == this) g_pApplicationForm = nullptr;
-  EndDialog(0);
-  Destroy();
-  if (closed_) closed_();
+  DestroyLater();
 }
 
 void CApplicationForm::OnClose() {

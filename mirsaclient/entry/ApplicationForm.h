@@ -66,9 +66,8 @@ class CApplicationForm : public ui::Dialog, public EntryFormView {
   const RecordFormState& recordState() const { return state_; }
 
   // The close procedure: hides the bar, makes the commands available, writes the list, and
-  // ends the form. `closed` runs afterwards, so its owner may let it go once the event is done.
+  // ends the form (destroyed once the current event has been handled).
   void CloseProcedure();
-  void SetClosedHandler(std::function<void()> closed) { closed_ = std::move(closed); }
 
   // Record navigation and Find, also called from the navigation bar.
   void First();
@@ -143,7 +142,6 @@ class CApplicationForm : public ui::Dialog, public EntryFormView {
   bool enterAllowed_ = false;
   int ownChanges_ = 0;  // the form itself is changing its boxes
   bool isClosed_ = false;
-  std::function<void()> closed_;
 };
 
 // The checked line of a stored new record: the maker's id, the checker's id, then fields 1 to

@@ -66,22 +66,16 @@ void CMainFrame::LaunchForm(char mode) {
       return;
     }
   }
-  form_ = std::make_unique<CApplicationForm>(toolkit(), *navBar_);
-  g_pApplicationForm = form_.get();
-  form_->SetClosedHandler([this] { ReleaseForm(); });
-  form_->Create();
-  form_->Show();
-  if (form_->OpenInMode(mode))
+  // A modeless window without parent that owns itself: it is destroyed after the event in
+  // which it closes.
+  CApplicationForm& form = toolkit().Keep(std::make_unique<CApplicationForm>(toolkit(), *navBar_));
+  g_pApplicationForm = &form;
+  form.Create();
+  form.Show();
+  if (form.OpenInMode(mode))
     g_bFormOpen = true;
   else
     g_pApplicationForm = nullptr;
-}
-
-// The form ends itself from one of its own events: it is let go once that event is done.
-void CMainFrame::ReleaseForm() {
-  if (!form_) return;
-  closedForms_.push_back(std::move(form_));
-  toolkit().Post([this] { closedForms_.clear(); });
 }
 
 void CMainFrame::OnBarCommand(int id) {

@@ -58,7 +58,6 @@ class CMainFrame : public ui::FrameWindow {
  private:
   // FormLaunch.cpp
   void LaunchForm(char mode);
-  void ReleaseForm();
   // The utility commands.
   void OnParameter();
   void OnUpload();
@@ -68,8 +67,6 @@ class CMainFrame : public ui::FrameWindow {
 
   CMIRSAClientView view_;
   std::unique_ptr<CRecordNavBar> navBar_;
-  std::unique_ptr<CApplicationForm> form_;
-  std::vector<std::unique_ptr<CApplicationForm>> closedForms_;  // let go once their event ends
   int helpRequests_ = 0;
   bool contextHelpMode_ = false;
 };
