@@ -193,11 +193,18 @@ void CUploadDlg::Open() {
 
 void CUploadDlg::Upload() {
   if (busy_) return;  // a click that reached the dialog during an upload
-  busy_ = true;
-  struct Idle {
-    bool& busy;
-    ~Idle() { busy = false; }
-  } idle{busy_};
+  // Until the attempt ends the dialog takes no input: keys are dropped by the key preview,
+  // clicks and the close box by their handlers, pasted text by read-only boxes.
+  struct Busy {
+    CUploadDlg& d;
+    explicit Busy(CUploadDlg& dialog) : d(dialog) { Set(true); }
+    ~Busy() { Set(false); }
+    void Set(bool busy) {
+      d.busy_ = busy;
+      d.control(IDC_UPLOAD_OFFICER).SetReadOnly(busy);
+      d.control(IDC_UPLOAD_DESIGNATION).SetReadOnly(busy);
+    }
+  } busy(*this);
   if (nothingToSend_) {
     NoDataToSend();
     return;

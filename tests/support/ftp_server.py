@@ -11,7 +11,8 @@ terminated. Options make it misbehave the ways the tests need:
   --hide-stored      files stored in this run are not shown: SIZE answers 550, listings omit
                      them (they can still be deleted)
   --no-size          SIZE is answered "502" (not implemented)
-  --drop-after-stored  the control connection is closed right after the first "226" to a STOR
+  --drop-after-stored  the control connection is closed after the first "226" to a STOR (when
+                     the client sends its next command)
   --cut-stored       the first upload is cut off: both connections close after its first bytes
                      (the partial file stays)
   --hold-at-stor FILE  once a STOR has come, no reply is sent until FILE exists
@@ -67,6 +68,8 @@ def main():
                 once["cut"] = False
                 self.cmd_channel.close()  # takes the data channel with it
 
+        handle_read_event = handle_read  # the base class binds its own handle_read here
+
     class TestHandler(FTPHandler):
         # A refused login answers at once: the tests need no brute-force brake.
         auth_failed_timeout = 0.05
@@ -74,8 +77,12 @@ def main():
         dtp_handler = CuttingDTP
         _refuse_next_226 = False
         _drop_after_226 = False
+        _dropping = False
 
         def pre_process_command(self, line, cmd, arg):
+            if self._dropping:
+                self.close()
+                return None
             if args.log_commands:
                 with open(args.log_commands, "a") as log:
                     log.write(line + "\n")
@@ -112,15 +119,15 @@ def main():
             if self._refuse_next_226 and resp.startswith("226"):
                 self._refuse_next_226 = False
                 resp = "451 Requested action aborted: the file was not stored."
-            drop = self._drop_after_226 and resp.startswith("226")
+            if self._drop_after_226 and resp.startswith("226"):
+                # The connection goes when the client next speaks: the 226 reaches it first.
+                self._drop_after_226 = False
+                once["drop"] = False
+                self._dropping = True
             if logfun is None:
                 super().respond(resp)
             else:
                 super().respond(resp, logfun)
-            if drop:
-                self._drop_after_226 = False
-                once["drop"] = False
-                self.close_when_done()
 
     TestHandler.authorizer = authorizer
     server = FTPServer(("127.0.0.1", args.port), TestHandler)
