@@ -193,6 +193,10 @@ void CUploadDlg::Open() {
 
 void CUploadDlg::Upload() {
   if (busy_) return;  // a click that reached the dialog during an upload
+  if (nothingToSend_) {
+    NoDataToSend();
+    return;
+  }
   // Until the attempt ends the dialog takes no input: keys are dropped by the key preview,
   // clicks and the close box by their handlers, pasted text by read-only boxes.
   struct Busy {
@@ -205,10 +209,6 @@ void CUploadDlg::Upload() {
       d.control(IDC_UPLOAD_DESIGNATION).SetReadOnly(busy);
     }
   } busy(*this);
-  if (nothingToSend_) {
-    NoDataToSend();
-    return;
-  }
   Attempt attempt(*this);
   try {
     RunUpload(attempt);

@@ -23,12 +23,17 @@ TEST_F(UploadTest, SendsThePackageTheTrustExpectsAndKeepsItInSent) {
   WriteChecked(CheckedPlain(2, "End", CheckedLine(9)));
   AnswerOpening();
   driver.Do(
-      [](ui::Dialog& d) {
+      [this](ui::Dialog& d) {
         EXPECT_EQ(d.control(IDC_UPLOAD_INFO).items(),
                   (std::vector<std::string>{"Member Code : 000100020003", "No. Of. Records: 3",
                                             "Server: 127.0.0.1", "TALVO User: CHECKER"}));
         EXPECT_EQ(d.control(mirsa::IDC_UPLOAD_OFFICER_LABEL).textColor(), ui::Rgb(245, 0, 0));
         EXPECT_EQ(d.control(mirsa::IDC_UPLOAD_DESIGNATION_LABEL).textColor(), 245);
+        // The progress window is gone and the wait cursor with it.
+        for (const ui::Dialog* shown : driver.shownWindows()) {
+          EXPECT_NE(shown->resourceId(), mirsa::IDD_PROGRESS);
+        }
+        EXPECT_FALSE(driver.waitCursor());
       },
       IDD_UPLOAD);
   EnterAndAccept();

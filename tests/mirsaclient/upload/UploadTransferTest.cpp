@@ -177,7 +177,10 @@ TEST_F(UploadTransferTest, InputDuringTheTransferChangesNothing) {
   ui::Dialog* upload = nullptr;
   std::atomic<bool> intruded{false};
   std::thread user([&] {
-    while (!server->Received("STOR ")) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!server->Received("STOR ") && std::chrono::steady_clock::now() < limit) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     toolkit.Post([&] {
       EXPECT_TRUE(static_cast<mirsa::CUploadDlg*>(upload)->uploading());
       upload->Click(mirsa::IDC_UPLOAD_BUTTON);
