@@ -4,6 +4,7 @@
 #include <cctype>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "mirsaclient/entry/DateBoxes.h"
 #include "mirsaclient/parameters/CheckerPasswordDlg.h"
@@ -380,19 +381,25 @@ void CUploadDlg::Transfer(Attempt& attempt, const std::string& plainChecked,
   if (put && found) {
     // The server has the package: nothing puts these applications back any more.
     attempt.Sent();
-    std::error_code renameError;
-    fs::rename(staging, SentPath(remoteName), renameError);
-    std::error_code removeError;
-    fs::remove(CheckedFilePath(), removeError);
+    // The local steps' errors come after the news that the server has the package.
+    std::vector<std::string> localErrors;
+    std::error_code ec;
+    fs::rename(staging, SentPath(remoteName), ec);
+    if (ec) {
+      localErrors.push_back(staging.string() + " could not be renamed to " +
+                            SentPath(remoteName).string() + ": " + ec.message());
+    }
+    fs::remove(CheckedFilePath(), ec);
+    if (ec) {
+      localErrors.push_back(CheckedFilePath().string() + " could not be deleted: " + ec.message());
+    }
     Status(kStatusTransferred);
     toolkit().MessageBox(kTransferSucceeded, kCaptionTalvo, ui::Buttons::Ok, ui::Icon::Information);
     control(IDC_UPLOAD_INFO).ClearItems();
     nothingToSend_ = true;
     session.Close();
     HangUpDialled();
-    for (const std::error_code& local : {renameError, removeError}) {
-      if (local) toolkit().MessageBox(local.message(), kCaptionTalvo);
-    }
+    for (const std::string& error : localErrors) toolkit().MessageBox(error, kCaptionTalvo);
     return;
   }
   // Not sent: a package the server kept anyway (stored, then refused; partial; not listed)

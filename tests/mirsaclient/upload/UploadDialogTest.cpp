@@ -218,5 +218,25 @@ TEST_F(UploadTest, CodesThatCannotNameAFileSendNothing) {
   EXPECT_TRUE(Leftovers().empty());
 }
 
+// The package is written, as it is kept in SENT, before anything is put on the server.
+TEST_F(UploadTest, APackageThatCannotBeKeptIsNotSent) {
+  StartServer();
+  WriteBytes("MIRSA/SENT", "a file where the folder belongs");
+  const std::string stored = WriteChecked(CheckedPlain(1));
+  AnswerOpening();
+  EnterAndAccept();
+  AcceptAcknowledgement();
+  ExpectBox(
+      "The package could not be written to " +
+          (fs::current_path() / "MIRSA/SENT" / (std::string(kFirstRemoteName) + "$$$")).string() +
+          ".",
+      "TALVO", ui::Icon::None);
+  Close();
+  Run();
+  EXPECT_FALSE(server->Received("STOR "));
+  EXPECT_EQ(ReadBytes(CheckedFile()), stored);
+  EXPECT_EQ(Leftovers(), std::vector<std::string>{"MIRSA/SENT"});
+}
+
 }  // namespace
 }  // namespace mirsa_test

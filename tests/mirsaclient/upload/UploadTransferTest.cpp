@@ -210,5 +210,35 @@ TEST_F(UploadTransferTest, InputDuringTheTransferChangesNothing) {
             1);
 }
 
+// Once the server has the package, a local step that fails is reported after the success,
+// and the package stays in SENT under its staging name.
+TEST_F(UploadTransferTest, ALocalErrorAfterTheServerTookThePackageIsNoTransferError) {
+  StartServer({.holdAtStore = true});
+  WriteChecked(CheckedPlain(1));
+  const fs::path sent = fs::current_path() / "MIRSA/SENT" / kFirstRemoteName;
+  std::thread intruder([&] {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!server->Received("STOR ") && std::chrono::steady_clock::now() < limit) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    WriteBytes(sent / "in the way", "");  // a folder where the package goes
+    server->ReleaseReplies();
+  });
+  AnswerOpening();
+  EnterAndAccept();
+  AcceptAcknowledgement();
+  ExpectSuccess();
+  ExpectBox((fs::current_path() / "MIRSA/SENT" / (std::string(kFirstRemoteName) + "$$$")).string() +
+                " could not be renamed to " + sent.string() + ": " +
+                std::make_error_code(std::errc::is_a_directory).message(),
+            "TALVO", ui::Icon::None);
+  Close();
+  Run();
+  intruder.join();
+  EXPECT_EQ(PackagesOnServer(), std::vector<std::string>{kFirstRemoteName});
+  EXPECT_FALSE(fs::exists(CheckedFile()));
+  EXPECT_EQ(ReadBytes(sent.string() + "$$$"), ExpectedPackage(1));
+}
+
 }  // namespace
 }  // namespace mirsa_test
