@@ -141,7 +141,7 @@ void CMainFrame::OnParameter() {
 
 void CMainFrame::OnUpload() {
   navBar_->ShowBar(false);
-  // The upload dialog (CUploadDlg) runs here, modally, once it exists.
+  // The upload dialog runs here, modally: RunUploadDialog(toolkit()) (mirsaclient/upload).
   if (g_pApplicationForm) navBar_->ShowBar(true);  // a form still open keeps its bar
 }
 
