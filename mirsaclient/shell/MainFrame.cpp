@@ -78,6 +78,11 @@ bool CMainFrame::IsCommandEnabled(int command) const {
 
 void CMainFrame::OnCommand(int command) {
   if (!IsCommandEnabled(command)) return;
+  // In context-help mode a click on a command asks for help instead of running it.
+  if (contextHelpMode_ && command != ID_CONTEXT_HELP) {
+    OnContextHelpClick();
+    return;
+  }
   switch (command) {
     case ID_APPLICATION_ADD:
       LaunchForm(kModeAdd);
