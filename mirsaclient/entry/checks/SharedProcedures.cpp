@@ -16,6 +16,14 @@ constexpr int kFarAbove = -450;
 constexpr int kJustAbove = 57;
 constexpr int kThreshold = 3;
 
+// Year, month and day of a dd/mm/yyyy text, in that order.
+std::string DateOrderKey(std::string_view date) {
+  auto part = [date](std::size_t from, std::size_t length) {
+    return from < date.size() ? std::string(date.substr(from, length)) : std::string();
+  };
+  return part(6, 4) + part(3, 2) + part(0, 2);
+}
+
 }  // namespace
 
 std::string TypedText(EntryFormView& form, int id) {
@@ -108,6 +116,10 @@ TrailingDot ApplyTrailingDotRule(EntryFormView& form, int id, std::string_view t
   }
   SetBoxText(form, id, text.substr(0, point));
   return TrailingDot::Removed;
+}
+
+bool IsLaterDate(std::string_view a, std::string_view b) {
+  return DateOrderKey(a) > DateOrderKey(b);
 }
 
 bool RateExceedsPlrByMoreThanThree(std::string_view rate, std::string_view plr) {

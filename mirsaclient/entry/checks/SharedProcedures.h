@@ -67,6 +67,11 @@ enum class TrailingDot {
 TrailingDot ApplyTrailingDotRule(EntryFormView& form, int id, std::string_view text,
                                  std::string_view message);
 
+// Whether the date text `a` (dd/mm/yyyy) is later than `b`: each is turned into year, month and
+// day (characters 7 to 10, 4 and 5, 1 and 2) and the two are compared as text, so a partly
+// typed date compares as its characters do. Equal dates are in order.
+bool IsLaterDate(std::string_view a, std::string_view b);
+
 // Whether a rate exceeds the PLR by more than 3, the rate narrowed to single precision as the
 // form has always compared it (13.1 against 10.1 exceeds).
 bool RateExceedsPlrByMoreThanThree(std::string_view rate, std::string_view plr);

@@ -129,6 +129,13 @@ TEST(FieldNumbers, WholeNumbersOfAnyLengthAndNoExponents) {
   EXPECT_EQ(LeadingDecimal("2147483648"), 2147483648.0);
 }
 
+TEST(FieldDates, LaterComparesYearMonthAndDayAsText) {
+  EXPECT_TRUE(IsLaterDate("15/03/2004", "10/03/2004"));
+  EXPECT_FALSE(IsLaterDate("10/03/2004", "10/03/2004"));
+  EXPECT_FALSE(IsLaterDate("31/12/2003", "01/01/2004"));
+  EXPECT_TRUE(IsLaterDate("01/02/2004", "31/01/2004"));
+}
+
 TEST(FieldNumbers, TheRateIsNarrowedAgainstThePlr) {
   EXPECT_TRUE(RateExceedsPlrByMoreThanThree("13.1", "10.1"));
   EXPECT_FALSE(RateExceedsPlrByMoreThanThree("13", "10"));
