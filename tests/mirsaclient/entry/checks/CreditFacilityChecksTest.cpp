@@ -555,16 +555,16 @@ TEST_F(CreditFlags, AValidStoredRecordShowsSilently) {
   std::string line;
   for (std::size_t i = 0; i < fields.size(); ++i) line += (i ? "|" : "") + fields[i];
 
-  for (bool armed : {false, true}) {
-    SCOPED_TRACE(armed);
-    Checks().promptArmed = armed;
-    Checks().tcVisited = Checks().wcVisited = armed;
-    RecordFormState state;
-    ASSERT_TRUE(FillFromRecordLine(dialog(), line, state));
-    EXPECT_TRUE(driver.boxes().empty());
-    EXPECT_EQ(beeps(), 0);
-    EXPECT_EQ(text(IDC_TC_DISBURSEMENT_DATE), "01/04/2001");
-  }
+  // The flags as they stand at their most eager: every prompt armed, both groups visited.
+  Checks().promptArmed = true;
+  Checks().tcVisited = Checks().wcVisited = true;
+  RecordFormState state;
+  ASSERT_TRUE(FillFromRecordLine(dialog(), line, state));
+  EXPECT_TRUE(driver.boxes().empty());
+  EXPECT_EQ(beeps(), 0);
+  EXPECT_EQ(text(IDC_TC_SANCTION_DATE), "01/04/2001");
+  EXPECT_EQ(text(IDC_TC_DISBURSEMENT_DATE), "01/04/2001");
+  EXPECT_EQ(text(IDC_WC_SANCTION_DATE), "01/06/2000");
 }
 
 }  // namespace
