@@ -1,10 +1,13 @@
 // The field checks of the credit facility: the term-credit group (1029 to 1043) and the
 // working-capital group (1030 to 1040). A disabled group gets no events.
 //
-// How the date prompts hold the focus: each interest rate's focus check sends the focus on to
-// its date of sanction when it arrives with the prompt-armed flag at 0, and clears the flag
-// around its own date prompt. When the prompt closes, the focus comes back to the rate box
-// (a message box takes the focus and gives it back), whose check then runs with the flag at 0.
+// How the date prompts hold the focus (nothing here steers it beyond the steps): the
+// term-credit rate shows its date prompt while it holds the focus, with the prompt-armed flag
+// cleared; the closed box gives the focus back to the rate, whose check runs again with the flag
+// at 0 and sends it on to the date of sanction. The flag stays 0, so the next arrival at the
+// rate goes back to the date once more. The working-capital rate moves the focus into its date
+// before its prompt, so the box gives the focus back to the date, and it arms the flag at its
+// end: no second trip.
 #include <string>
 
 #include "mirsaclient/entry/Captions.h"
