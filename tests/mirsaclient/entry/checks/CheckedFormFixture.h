@@ -4,13 +4,17 @@
 // the form's scrolling, all driven by the scripted driver. The check state and the date
 // validator's state start as in a program that has just started.
 
+#include <functional>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mirsaclient/entry/DateBoxes.h"
 #include "mirsaclient/entry/checks/CheckState.h"
 #include "mirsaclient/entry/checks/EntryFormView.h"
 #include "mirsaclient/entry/checks/FieldChecks.h"
+#include "mirsaclient/entry/checks/SharedProcedures.h"
 #include "mirsaclient/resources/ApplicationFormIds.h"
 #include "mirsaclient/resources/ApplicationFormTemplate.h"
 #include "platform/Clock.h"
@@ -28,6 +32,7 @@ class CheckedForm : public mirsa::EntryFormView {
   static constexpr int kUpperEdge = 50;  // scroll-into-view thresholds (screen y)
   static constexpr int kLowerEdge = 570;
   static constexpr int kLastPosition = 900;
+  static constexpr const char* kBranchPlr = "12.5";
 
   explicit CheckedForm(ui::Toolkit& toolkit) : form_(toolkit, mirsa::ApplicationFormTemplate()) {
     for (const auto& c : form_.controls()) {
@@ -48,6 +53,7 @@ class CheckedForm : public mirsa::EntryFormView {
       form_.control(id).SetSelection(0);
     form_.control(mirsa::IDC_NEW_UNIT).SetChecked(true);
     form_.control(mirsa::IDC_FACILITY_TC).SetChecked(true);
+    form_.SetDlgItemText(mirsa::IDC_PLR, kBranchPlr);  // as a new application starts
     form_.Show();
   }
 
@@ -78,11 +84,34 @@ class CheckedForm : public mirsa::EntryFormView {
   int position_ = 0;
 };
 
+// A message box of the field checks: OK button, exclamation icon.
+inline ui::ExpectedBox Prompt(std::string text, std::string caption = mirsa::kCaptionFieldCheck) {
+  return {std::move(text), std::move(caption), ui::Icon::Warning, ui::Buttons::Ok, {}};
+}
+
+// A scripted user session on the checked form, and what it must leave behind.
+struct Session {
+  std::string name;
+  std::vector<std::pair<int, std::string>> given;  // box texts before the user starts
+  std::vector<int> checked;                        // check boxes and radio buttons set
+  std::function<void(ui::ScriptDriver&)> user;     // keys, clicks and the boxes answered
+  int focus = 0;                                   // the box holding the caret at the end
+  std::vector<std::pair<int, std::string>> texts;  // box texts at the end
+  int beeps = 0;                                   // tones of 430 Hz, 500 ms
+};
+
+inline void PrintTo(const Session& s, std::ostream* os) {
+  *os << s.name;
+}
+
+// The check state of a program that has just started, for the life of a test.
+struct FreshCheckState {
+  FreshCheckState() { mirsa::ResetCheckState(); }
+  ~FreshCheckState() { mirsa::ResetCheckState(); }
+};
+
 class CheckedFormTest : public EntryTest {
  protected:
-  CheckedFormTest() { mirsa::ResetCheckState(); }
-  ~CheckedFormTest() override { mirsa::ResetCheckState(); }
-
   ui::Dialog& dialog() { return view.dialog(); }
   std::string text(int id) { return dialog().GetDlgItemText(id); }
   int focusId() { return dialog().focus() ? dialog().focus()->id() : 0; }
@@ -90,8 +119,33 @@ class CheckedFormTest : public EntryTest {
   int beeps() const { return static_cast<int>(driver.sounds().size()); }
   void Play() { driver.Play(view.dialog()); }
 
+  // Plays a session and checks its outcome; the message boxes are checked by the script.
+  void Run(const Session& s) {
+    SCOPED_TRACE(s.name);
+    for (const auto& [id, value] : s.given) dialog().SetDlgItemText(id, value);
+    for (int id : s.checked) dialog().control(id).SetChecked(true);
+    const std::size_t tonesBefore = driver.sounds().size();
+    s.user(driver);
+    Play();
+    EXPECT_TRUE(driver.scriptDone()) << driver.stepsLeft() << " steps left";
+    if (s.focus != 0) {
+      EXPECT_EQ(focusId(), s.focus);
+    }
+    for (const auto& [id, value] : s.texts) EXPECT_EQ(text(id), value) << "box " << id;
+    EXPECT_EQ(static_cast<int>(driver.sounds().size() - tonesBefore), s.beeps);
+    for (const ui::Tone& t : driver.sounds()) EXPECT_EQ(t, (ui::Tone{430, 500}));
+  }
+
   platform::ScopedFixedClock clock{{.year = 2026, .month = 12, .day = 12, .hour = 10}};
+  FreshCheckState freshState;  // before the form, whose first focus arms the prompts
   CheckedForm view{toolkit};
 };
+
+}  // namespace mirsa_test
+
+namespace mirsa_test {
+
+// A table of sessions, each played on a fresh form: TEST_P(X, Plays) { Run(GetParam()); }.
+class SessionTest : public CheckedFormTest, public ::testing::WithParamInterface<Session> {};
 
 }  // namespace mirsa_test

@@ -11,10 +11,6 @@ namespace {
 
 using namespace mirsa;
 
-ui::ExpectedBox Prompt(std::string text, std::string caption = kCaptionFieldCheck) {
-  return {std::move(text), std::move(caption), ui::Icon::Warning, ui::Buttons::Ok, {}};
-}
-
 class SharedProcedures : public CheckedFormTest {};
 
 TEST_F(SharedProcedures, RecallScrollBringsABoxAboveTheWindowBack) {
@@ -36,6 +32,7 @@ TEST_F(SharedProcedures, RecallScrollBringsABoxAboveTheWindowBack) {
 }
 
 TEST_F(SharedProcedures, PromptIfEmptyPromptsOnlyWhileArmedAndArmsEitherWay) {
+  Checks().promptArmed = false;
   PromptIfEmpty(view, IDC_BANK_REFERENCE, "Bank Reference Number is Mandatory");
   EXPECT_TRUE(driver.boxes().empty());
   EXPECT_TRUE(Checks().promptArmed);
@@ -53,6 +50,7 @@ TEST_F(SharedProcedures, PromptIfEmptyPromptsOnlyWhileArmedAndArmsEitherWay) {
 }
 
 TEST_F(SharedProcedures, ARefusalBeepsShowsFocusesFillsAndSelects) {
+  dialog().SetDlgItemText(IDC_PROJECT_COST, "1500");
   dialog().SetDlgItemText(IDC_WC_ASSESSED, "12A");
   ArmPrompts();
   driver.Answer(Prompt("Invalid Working Capital Assessed"));
@@ -76,6 +74,7 @@ TEST_F(SharedProcedures, TrailingDotRule) {
     TrailingDot found;
     std::string after;
   };
+  dialog().SetDlgItemText(IDC_BANK_REFERENCE, "REF1");
   for (const Case& c : std::vector<Case>{{"12", TrailingDot::None, "12"},
                                          {"12.", TrailingDot::Removed, "12"},
                                          {"12.5", TrailingDot::Inside, "12.5"},
