@@ -8,6 +8,8 @@ namespace ui {
 
 Toolkit::Toolkit(Backend& backend) : backend_(backend) {}
 
+Toolkit::~Toolkit() = default;
+
 Answer Toolkit::MessageBox(std::string_view text, std::string_view caption, Buttons buttons,
                            Icon icon, int defaultButton) {
   Dialog* owner = activeDialog();
