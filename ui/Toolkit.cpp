@@ -26,11 +26,6 @@ Answer Toolkit::MessageBox(std::string_view text, std::string_view caption, Butt
   return answer;
 }
 
-void Toolkit::Tone(int frequency, int milliseconds) {
-  tones_.push_back({frequency, milliseconds});
-  backend_.Sound(tones_.back());
-}
-
 Toolkit::WaitCursor::WaitCursor(Toolkit& toolkit) : toolkit_(toolkit) {
   if (toolkit_.waitCursors_++ == 0) toolkit_.backend_.SetWaitCursor(true);
 }
