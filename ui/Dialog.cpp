@@ -67,6 +67,7 @@ Dialog::Dialog(Toolkit& toolkit, DialogTemplate layout)
 }
 
 Dialog::~Dialog() {
+  *alive_ = false;
   toolkit_.Forget(*this);
   toolkit_.backend().DestroyWindow(*this);
 }
@@ -251,6 +252,7 @@ void Dialog::Command(int id) {
 }
 
 void Dialog::PressKey(Key key) {
+  if (destroying_) return;
   if (!modal_) toolkit_.Activate(*this);
   Control* focused = holder_;
   if (keyPreview_) keyPreview_(focused, key);
@@ -389,7 +391,7 @@ void Dialog::EditMasked(Control& box, const Key& key) {
 
 void Dialog::Click(int id) {
   Control& c = control(id);
-  if (!c.visible() || !c.isEffectivelyEnabled()) return;
+  if (destroying_ || !c.visible() || !c.isEffectivelyEnabled()) return;
   if (!modal_) toolkit_.Activate(*this);
   if (c.canTakeFocus()) {
     SetFocus(c);
@@ -406,7 +408,7 @@ void Dialog::Click(int id) {
 
 void Dialog::Choose(int id, int item) {
   Control& c = control(id);
-  if (!c.visible() || !c.isEffectivelyEnabled()) return;
+  if (destroying_ || !c.visible() || !c.isEffectivelyEnabled()) return;
   SetFocus(c);
   if (holder_ != &c) return;
   c.SetSelection(item);
@@ -415,7 +417,7 @@ void Dialog::Choose(int id, int item) {
 
 void Dialog::PasteText(int id, std::string_view pasted) {
   Control& box = control(id);
-  if (!box.isEffectivelyEnabled() || box.readOnly()) return;
+  if (destroying_ || !box.isEffectivelyEnabled() || box.readOnly()) return;
   SetFocus(box);
   if (holder_ != &box) return;
   const std::string& text = box.text();
@@ -431,7 +433,7 @@ void Dialog::PasteText(int id, std::string_view pasted) {
 
 void Dialog::Scroll(int id, int position) {
   Control& bar = control(id);
-  if (bar.isEffectivelyEnabled()) bar.SetPosition(position);
+  if (!destroying_ && bar.isEffectivelyEnabled()) bar.SetPosition(position);
 }
 
 void Dialog::Initialize() {
@@ -498,6 +500,20 @@ void Dialog::EndDialog(int result) {
   } else {
     Hide();
   }
+}
+
+void Dialog::DestroyLater() {
+  if (destroying_) return;
+  destroying_ = true;
+  ended_ = true;
+  Hide();
+  toolkit_.Forget(*this);
+  toolkit_.Post([this, alive = std::weak_ptr<bool>(alive_)] {
+    const auto stillThere = alive.lock();
+    if (!stillThere || !*stillThere) return;
+    Destroy();
+    toolkit_.Release(*this);
+  });
 }
 
 void Dialog::MoveWindow(Rect pixels) {

@@ -133,6 +133,12 @@ class Dialog {
   void Hide();
   void Destroy();
   void EndDialog(int result);
+  // Ends a modeless window from one of its own handlers (the form's Save or Delete): hides it at
+  // once and destroys it after the current event has been handled (Toolkit::Post), so neither
+  // the model nor the renderer touches it afterwards. A window the toolkit keeps
+  // (Toolkit::Keep) is deleted then; from now on the window takes no more input.
+  void DestroyLater();
+  bool isDestroying() const { return destroying_; }
   bool isModal() const { return modal_; }
   bool isCreated() const { return created_; }
   bool isShown() const { return shown_; }
@@ -192,9 +198,12 @@ class Dialog {
   bool created_ = false;
   bool shown_ = false;
   bool ended_ = false;
+  bool destroying_ = false;
   int result_ = 0;
   Rect windowRect_{-1, -1, -1, -1};
   DialogObserver* observer_ = nullptr;
+  // Tells a posted destruction whether the dialog still exists.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace ui

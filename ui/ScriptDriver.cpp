@@ -137,7 +137,8 @@ void ScriptDriver::Perform(Step& step, Dialog& dialog) {
 }
 
 void ScriptDriver::Play(Dialog& dialog) {
-  while (!steps_.empty()) {
+  playing_ = &dialog;
+  while (!steps_.empty() && playing_ == &dialog) {
     Step step = std::move(steps_.front());
     steps_.pop_front();
     Perform(step, dialog);
@@ -165,6 +166,7 @@ std::vector<std::string> ScriptDriver::boxTexts() const {
 
 void ScriptDriver::RunModal(Dialog& dialog) {
   shown_.push_back(&dialog);
+  visible_.push_back(&dialog);
   while (!dialog.hasEnded()) {
     if (steps_.empty())
       throw ScriptError("modal window " + Describe(dialog) + " waits on an empty script");
@@ -174,16 +176,24 @@ void ScriptDriver::RunModal(Dialog& dialog) {
   }
 }
 
-void ScriptDriver::EndModal(Dialog&) {}
+void ScriptDriver::EndModal(Dialog& dialog) {
+  HideWindow(dialog);
+}
 
 void ScriptDriver::ShowWindow(Dialog& dialog) {
   if (std::find(shown_.begin(), shown_.end(), &dialog) == shown_.end()) shown_.push_back(&dialog);
+  if (std::find(visible_.begin(), visible_.end(), &dialog) == visible_.end())
+    visible_.push_back(&dialog);
 }
 
-void ScriptDriver::HideWindow(Dialog&) {}
+void ScriptDriver::HideWindow(Dialog& dialog) {
+  visible_.erase(std::remove(visible_.begin(), visible_.end(), &dialog), visible_.end());
+}
 
 void ScriptDriver::DestroyWindow(Dialog& dialog) {
+  HideWindow(dialog);
   shown_.erase(std::remove(shown_.begin(), shown_.end(), &dialog), shown_.end());
+  if (playing_ == &dialog) playing_ = nullptr;
 }
 
 void ScriptDriver::ShowFrame(FrameWindow&) {

@@ -59,7 +59,8 @@ class ScriptDriver : public Backend {
   ScriptDriver& Answer(ExpectedBox expected, ui::Answer answer = ui::Answer::Ok);
   ScriptDriver& Answer(std::string text, std::string caption, ui::Answer answer = ui::Answer::Ok);
 
-  // Runs the queued steps against a modeless window until the script is empty.
+  // Runs the queued steps against a modeless window until the script is empty or the window is
+  // destroyed (the steps after that are left for whatever runs next).
   void Play(Dialog& dialog);
   // Runs tasks posted by the program (Toolkit::Post).
   void RunPosted();
@@ -71,6 +72,8 @@ class ScriptDriver : public Backend {
   std::vector<std::string> boxTexts() const;
   const std::vector<Tone>& sounds() const { return sounds_; }
   const std::vector<const Dialog*>& shownWindows() const { return shown_; }
+  // The windows on the screen now: shown and neither hidden, ended nor destroyed since.
+  const std::vector<const Dialog*>& visibleWindows() const { return visible_; }
   int framesShown() const { return framesShown_; }
   bool waitCursor() const { return waitCursor_; }
 
@@ -111,6 +114,8 @@ class ScriptDriver : public Backend {
   std::vector<MessageBoxSpec> boxes_;
   std::vector<Tone> sounds_;
   std::vector<const Dialog*> shown_;
+  std::vector<const Dialog*> visible_;
+  const Dialog* playing_ = nullptr;  // the modeless window Play runs steps against
   int framesShown_ = 0;
   bool waitCursor_ = false;
 };

@@ -54,6 +54,18 @@ void Toolkit::Activate(Dialog& dialog) {
   if (becomesActive) dialog.Activated();
 }
 
+bool Toolkit::keeps(const Dialog& dialog) const {
+  return std::any_of(kept_.begin(), kept_.end(), [&](const auto& d) { return d.get() == &dialog; });
+}
+
+void Toolkit::Release(const Dialog& dialog) {
+  const auto it =
+      std::find_if(kept_.begin(), kept_.end(), [&](const auto& d) { return d.get() == &dialog; });
+  if (it == kept_.end()) return;
+  const std::unique_ptr<Dialog> gone = std::move(*it);  // deleted after leaving the list
+  kept_.erase(it);
+}
+
 void Toolkit::Forget(Dialog& dialog) {
   active_.erase(std::remove(active_.begin(), active_.end(), &dialog), active_.end());
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,18 @@ class Toolkit {
   void Activate(Dialog& dialog);
   void Forget(Dialog& dialog);  // the dialog is going away
 
+  // A modeless window that owns itself, as the framework's self-deleting windows do: the toolkit
+  // keeps it until it is destroyed (Dialog::DestroyLater) or the toolkit goes.
+  template <class D>
+  D& Keep(std::unique_ptr<D> dialog) {
+    D& kept = *dialog;
+    kept_.push_back(std::move(dialog));
+    return kept;
+  }
+  bool keeps(const Dialog& dialog) const;
+  // Deletes a kept window (nothing when the toolkit does not keep it).
+  void Release(const Dialog& dialog);
+
  private:
   Backend& backend_;
   std::vector<ui::Tone> tones_;
@@ -80,6 +93,7 @@ class Toolkit {
   int waitCursors_ = 0;
   bool ending_ = false;
   int exitCode_ = 0;
+  std::vector<std::unique_ptr<Dialog>> kept_;  // last: its windows go before the rest
 };
 
 }  // namespace ui

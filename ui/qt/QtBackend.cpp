@@ -201,6 +201,8 @@ void QtBackend::RunModal(Dialog& dialog) {
 }
 
 void QtBackend::EndModal(Dialog& dialog) {
+  // The window leaves the screen at once, before its caller shows the next box or dialog.
+  if (const auto it = dialogs_.find(&dialog); it != dialogs_.end()) it->second->hide();
   for (const ModalRun& run : modalRuns_)
     if (run.dialog == &dialog) run.loop->quit();
 }

@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -453,8 +454,13 @@ TEST(QtBackend, AnyOtherExceptionInAHandlerEndsTheProcessWithCode70) {
 
 TEST_F(QtRenderer, AModalRunReturnsTheResultWhenTheDialogEnds) {
   QTimer::singleShot(0, [&] { QTest::mouseClick(Widget<QPushButton>(ui::IDOK), Qt::LeftButton); });
+  bool visibleAfterEnd = true;
+  dialog.On(ui::IDOK, Event::Click, [&] {
+    dialog.EndDialog(ui::IDOK);
+    visibleAfterEnd = backend.windowOf(dialog)->isVisible();  // gone before the caller goes on
+  });
   EXPECT_EQ(dialog.DoModal(), ui::IDOK);
-  EXPECT_FALSE(backend.windowOf(dialog)->isVisible());
+  EXPECT_FALSE(visibleAfterEnd);
 }
 
 TEST_F(QtRenderer, AWindowTheUserActivatesBecomesTheToolkitsActiveWindow) {
@@ -484,6 +490,24 @@ TEST_F(QtRenderer, AWindowDestroyedByItsOwnButtonGoesSafely) {
   dialog.Show();  // a new window for the same dialog
   ASSERT_TRUE(backend.windowOf(dialog));
   EXPECT_NE(backend.windowOf(dialog), watch.data());
+}
+
+TEST(QtBackend, AKeptWindowEndingItselfFromARealClickIsDeletedAfterTheEvent) {
+  ui::qt::QtBackend backend;
+  ui::Toolkit toolkit(backend);
+  ui::Dialog& form = toolkit.Keep(std::make_unique<ui::Dialog>(toolkit, Form()));
+  form.On(kSave, Event::Click, [&] { form.DestroyLater(); });
+  form.Create();
+  form.Show();
+  const QPointer<QDialog> window = backend.windowOf(form);
+  ASSERT_TRUE(window);
+  QTest::mouseClick(window->findChild<QPushButton*>(QString::number(kSave)), Qt::LeftButton);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(toolkit.keeps(form));
+  QCoreApplication::processEvents();  // the posted destruction
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(toolkit.keeps(form));
+  EXPECT_TRUE(window.isNull());
 }
 
 TEST(QtBackend, ATallDialogScrollsItsContent) {

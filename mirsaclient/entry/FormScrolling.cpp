@@ -1,0 +1,97 @@
+// The entry form's own scroll position over 0..900 pixels, its scroll bar, and its keys.
+#include <algorithm>
+
+#include "mirsaclient/entry/ApplicationForm.h"
+#include "mirsaclient/entry/DateBoxes.h"
+
+namespace mirsa {
+namespace {
+
+constexpr int kPageUpKey = 256 + 33;
+constexpr int kPageDownKey = 256 + 34;
+
+// Scroll-into-view moves when a box's bottom edge is this close to the form's window edges.
+constexpr int kScreenTopMargin = 50;
+constexpr int kScreenBottomMargin = 570;
+
+}  // namespace
+
+// The dialog font's units: a horizontal unit is 1.5 pixels, a vertical one 1.625, which makes
+// the form's 843 units a page of 1370 pixels: 900 more than its window of 500 shows (less the
+// frame), the range its scroll position covers.
+int DialogUnitsToPixelsX(int units) {
+  return units * 3 / 2;
+}
+
+int DialogUnitsToPixelsY(int units) {
+  return units * 13 / 8;
+}
+
+void CApplicationForm::ScrollTo(int position) {
+  scroll_ = position;
+}
+
+void CApplicationForm::OnVScroll(ScrollCode code, int thumbPosition) {
+  // A step is taken only from inside the range; the step itself is not shortened at the ends.
+  switch (code) {
+    case ScrollCode::LineUp:
+      if (scroll_ > 0) ScrollTo(scroll_ - kScrollLine);
+      break;
+    case ScrollCode::LineDown:
+      if (scroll_ < kScrollMax) ScrollTo(scroll_ + kScrollLine);
+      break;
+    case ScrollCode::PageUp:
+      if (scroll_ > 0) ScrollTo(scroll_ - kScrollPageUp);
+      break;
+    case ScrollCode::PageDown:
+      if (scroll_ < kScrollMax) ScrollTo(scroll_ + kScrollPageDown);
+      break;
+    case ScrollCode::Thumb:
+      ScrollTo(thumbPosition);
+      break;
+  }
+}
+
+void CApplicationForm::ScrollIntoView(int id, int step) {
+  const int bottom = BoxBottomOnScreen(id);
+  if (bottom <= kScreenTopMargin) ScrollTo(std::max(scroll_ - step, 0));
+  if (bottom >= kScreenBottomMargin) ScrollTo(std::min(scroll_ + step, kScrollMax));
+}
+
+int CApplicationForm::BoxBottomOnScreen(int id) const {
+  const ui::Rect& r = control(id).rect();
+  return kFormTop + DialogUnitsToPixelsY(r.y + r.height) - scroll_;
+}
+
+void CApplicationForm::ResetDateBox(int id) {
+  mirsa::ResetDateBox(control(id));
+}
+
+// Escape is always swallowed; Enter only reaches the form while Enter is allowed (the user is
+// typing an address). Page Down and Page Up scroll the whole form by 450.
+void CApplicationForm::OnKeyPreview(ui::Key& key) {
+  switch (key.code) {
+    case ui::Key::kEscape:
+      key.code = ui::Key::kNone;
+      break;
+    case ui::Key::kEnter:
+      if (!enterAllowed_) key.code = ui::Key::kNone;
+      break;
+    case kPageDownKey:
+      if (scroll_ >= kScrollMax)
+        key.code = ui::Key::kNone;
+      else
+        ScrollTo(std::min(scroll_ + kScrollPageKey, kScrollMax));
+      break;
+    case kPageUpKey:
+      if (scroll_ <= 0)
+        key.code = ui::Key::kNone;
+      else
+        ScrollTo(std::max(scroll_ - kScrollPageKey, 0));
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace mirsa
