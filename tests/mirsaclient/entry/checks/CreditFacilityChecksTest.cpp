@@ -45,9 +45,10 @@ Act Ok(std::string message, std::string caption = kCaptionFieldCheck) {
 Act CaretIn(int id) {
   return {Act::FocusIs, id};
 }
+// The program moves the focus, as Save does.
 Act FocusMovedTo(int id) {
   return {Act::Focus, id};
-}  // by the program, as Save does
+}
 
 enum class Facility { Tc, Wc, Both };
 
