@@ -30,21 +30,6 @@ void PlrLeft(EntryFormView& f) {
   }
 }
 
-// 1028 unit name, focus in: checks the PLR.
-void UnitNameReached(EntryFormView& f) {
-  const std::string plr = TrimmedText(f, IDC_PLR);
-  if (!plr.empty()) {
-    if (ApplyTrailingDotRule(f, IDC_PLR, plr, "PLR Cannot Contain only . Symbol") ==
-        TrailingDot::None)
-      ArmPrompts();
-  } else if (Checks().promptArmed) {
-    FocusBox(f, IDC_PLR);
-    SetBoxText(f, IDC_PLR, "");
-    SelectAll(f, IDC_PLR);
-    ShowPrompt(f, "PLR value is Mandatory");
-  }
-}
-
 void PinPrompt(EntryFormView& f, std::string_view message) {
   if (!Checks().promptArmed) return;
   FocusBox(f, IDC_PIN);
@@ -101,7 +86,11 @@ constexpr FieldCheck kApplicantChecks[] = {
        ArmPrompts();
      }},
     {IDC_PLR, FocusOut, PlrLeft},
-    {IDC_UNIT_NAME, FocusIn, UnitNameReached},
+    {IDC_UNIT_NAME, FocusIn,
+     [](EntryFormView& f) {
+       CheckMandatoryNumberBefore(f, IDC_PLR, "PLR Cannot Contain only . Symbol",
+                                  "PLR value is Mandatory");
+     }},
     {IDC_ADDRESS, FocusIn,
      [](EntryFormView& f) {
        PromptIfEmpty(f, IDC_UNIT_NAME, "Unit Name is Mandatory");

@@ -29,21 +29,6 @@ void ProjectCostLeft(EntryFormView& f) {
     Refuse(f, IDC_PROJECT_COST, "Invalid Project Cost");
 }
 
-// 1113 working capital assessed, focus in: checks the project cost.
-void WcAssessedReached(EntryFormView& f) {
-  const std::string cost = TrimmedText(f, IDC_PROJECT_COST);
-  if (!cost.empty()) {
-    if (ApplyTrailingDotRule(f, IDC_PROJECT_COST, cost,
-                             "Project Cost Cannot Contain only . Symbol") == TrailingDot::None)
-      ArmPrompts();
-  } else if (Checks().promptArmed) {
-    FocusBox(f, IDC_PROJECT_COST);
-    SetBoxText(f, IDC_PROJECT_COST, "");
-    SelectAll(f, IDC_PROJECT_COST);
-    ShowPrompt(f, "Project Cost is Mandatory");
-  }
-}
-
 // 1113 working capital assessed, focus out: the format, then (facility "WC" only) the limit.
 void WcAssessedLeft(EntryFormView& f) {
   if (IsEmptyBox(f, IDC_WC_ASSESSED)) return;
@@ -183,7 +168,11 @@ constexpr FieldCheck kProjectChecks[] = {
        ArmPrompts();
      }},
     {IDC_PROJECT_COST, FocusOut, ProjectCostLeft},
-    {IDC_WC_ASSESSED, FocusIn, WcAssessedReached},
+    {IDC_WC_ASSESSED, FocusIn,
+     [](EntryFormView& f) {
+       CheckMandatoryNumberBefore(f, IDC_PROJECT_COST, "Project Cost Cannot Contain only . Symbol",
+                                  "Project Cost is Mandatory");
+     }},
     {IDC_WC_ASSESSED, FocusOut, WcAssessedLeft},
     {IDC_PROMOTERS_CONTRIBUTION, FocusIn, ContributionReached},
     {IDC_PROMOTERS_CONTRIBUTION, FocusOut,

@@ -118,6 +118,19 @@ TrailingDot ApplyTrailingDotRule(EntryFormView& form, int id, std::string_view t
   return TrailingDot::Removed;
 }
 
+void CheckMandatoryNumberBefore(EntryFormView& form, int id, std::string_view onlyDotMessage,
+                                std::string_view mandatoryMessage) {
+  const std::string number = TrimmedText(form, id);
+  if (!number.empty()) {
+    if (ApplyTrailingDotRule(form, id, number, onlyDotMessage) == TrailingDot::None) ArmPrompts();
+  } else if (Checks().promptArmed) {
+    FocusBox(form, id);
+    SetBoxText(form, id, "");
+    SelectAll(form, id);
+    ShowPrompt(form, mandatoryMessage);
+  }
+}
+
 bool IsLaterDate(std::string_view a, std::string_view b) {
   return DateOrderKey(a) > DateOrderKey(b);
 }

@@ -67,6 +67,12 @@ enum class TrailingDot {
 TrailingDot ApplyTrailingDotRule(EntryFormView& form, int id, std::string_view text,
                                  std::string_view message);
 
+// The focus check that the PLR and the project cost get from the box after them: when filled,
+// the trailing-dot rule (no point arms the prompts); when empty and the prompts are armed,
+// focus, empty and select the box and show the mandatory message (the flag stays as it is).
+void CheckMandatoryNumberBefore(EntryFormView& form, int id, std::string_view onlyDotMessage,
+                                std::string_view mandatoryMessage);
+
 // Whether the date text `a` (dd/mm/yyyy) is later than `b`: each is turned into year, month and
 // day (characters 7 to 10, 4 and 5, 1 and 2) and the two are compared as text, so a partly
 // typed date compares as its characters do. Equal dates are in order.
