@@ -100,20 +100,6 @@ Control& Dialog::control(std::string_view name) const {
   throw std::out_of_range("form '" + caption_ + "' has no control " + std::string(name));
 }
 
-void Dialog::SetTabOrder(const std::vector<int>& ids) {
-  std::vector<std::unique_ptr<Control>> ordered;
-  for (int id : ids) {
-    auto it = std::find_if(controls_.begin(), controls_.end(),
-                           [id](const auto& c) { return c && c->id() == id; });
-    if (it == controls_.end())
-      throw std::out_of_range("tab order names no control " + std::to_string(id));
-    ordered.push_back(std::move(*it));
-  }
-  for (auto& rest : controls_)
-    if (rest) ordered.push_back(std::move(rest));
-  controls_ = std::move(ordered);
-}
-
 void Dialog::On(int id, Event event, Handler handler) {
   handlers_[{id, event}].push_back(std::move(handler));
 }

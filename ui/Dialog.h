@@ -88,7 +88,6 @@ class Dialog {
   Control* find(int id) const;
   Control* find(std::string_view name) const;
   const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
-  void SetTabOrder(const std::vector<int>& ids);
   // Text helpers in the manner of the dialog framework.
   std::string GetDlgItemText(int id) const { return control(id).text(); }
   void SetDlgItemText(int id, std::string_view text) { control(id).SetText(text); }

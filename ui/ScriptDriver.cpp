@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/FrameWindow.h"
+
 namespace ui {
 namespace {
 
@@ -150,12 +152,13 @@ void ScriptDriver::RunPosted() {
     std::function<void()> task;
     {
       std::lock_guard lock(postedLock_);
-      if (posted_.empty()) return;
+      if (posted_.empty()) break;
       task = std::move(posted_.front());
       posted_.pop_front();
     }
     task();
   }
+  for (FrameWindow* frame : std::vector<FrameWindow*>(frames_)) frame->OnIdle();
 }
 
 std::vector<std::string> ScriptDriver::boxTexts() const {
@@ -196,8 +199,12 @@ void ScriptDriver::DestroyWindow(Dialog& dialog) {
   if (playing_ == &dialog) playing_ = nullptr;
 }
 
-void ScriptDriver::ShowFrame(FrameWindow&) {
-  ++framesShown_;
+void ScriptDriver::ShowFrame(FrameWindow& frame) {
+  if (std::find(frames_.begin(), frames_.end(), &frame) == frames_.end()) frames_.push_back(&frame);
+}
+
+void ScriptDriver::CloseFrame(FrameWindow& frame) {
+  frames_.erase(std::remove(frames_.begin(), frames_.end(), &frame), frames_.end());
 }
 
 void ScriptDriver::FrameChanged(FrameWindow&) {}
@@ -224,9 +231,7 @@ void ScriptDriver::Sound(const Tone& tone) {
   sounds_.push_back(tone);
 }
 
-void ScriptDriver::SetWaitCursor(bool on) {
-  waitCursor_ = on;
-}
+void ScriptDriver::SetWaitCursor(bool) {}
 
 void ScriptDriver::Post(std::function<void()> task) {
   std::lock_guard lock(postedLock_);

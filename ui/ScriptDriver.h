@@ -62,7 +62,7 @@ class ScriptDriver : public Backend {
   // Runs the queued steps against a modeless window until the script is empty or the window is
   // destroyed (the steps after that are left for whatever runs next).
   void Play(Dialog& dialog);
-  // Runs tasks posted by the program (Toolkit::Post).
+  // Runs tasks posted by the program (Toolkit::Post), then the frames' idle time.
   void RunPosted();
   bool scriptDone() const { return steps_.empty(); }
   std::size_t stepsLeft() const { return steps_.size(); }
@@ -74,8 +74,8 @@ class ScriptDriver : public Backend {
   const std::vector<const Dialog*>& shownWindows() const { return shown_; }
   // The windows on the screen now: shown and neither hidden, ended nor destroyed since.
   const std::vector<const Dialog*>& visibleWindows() const { return visible_; }
-  int framesShown() const { return framesShown_; }
-  bool waitCursor() const { return waitCursor_; }
+  // The frames shown and not closed; each is told when the driver is idle (after every step).
+  const std::vector<FrameWindow*>& frames() const { return frames_; }
 
   // Backend.
   void RunModal(Dialog& dialog) override;
@@ -85,6 +85,7 @@ class ScriptDriver : public Backend {
   void DestroyWindow(Dialog& dialog) override;
   void ShowFrame(FrameWindow& frame) override;
   void FrameChanged(FrameWindow& frame) override;
+  void CloseFrame(FrameWindow& frame) override;
   ui::Answer ShowMessageBox(const MessageBoxSpec& box) override;
   void Sound(const Tone& tone) override;
   void SetWaitCursor(bool on) override;
@@ -116,8 +117,7 @@ class ScriptDriver : public Backend {
   std::vector<const Dialog*> shown_;
   std::vector<const Dialog*> visible_;
   const Dialog* playing_ = nullptr;  // the modeless window Play runs steps against
-  int framesShown_ = 0;
-  bool waitCursor_ = false;
+  std::vector<FrameWindow*> frames_;
 };
 
 }  // namespace ui

@@ -8,6 +8,8 @@ namespace ui {
 
 Toolkit::Toolkit(Backend& backend) : backend_(backend) {}
 
+Toolkit::~Toolkit() = default;
+
 Answer Toolkit::MessageBox(std::string_view text, std::string_view caption, Buttons buttons,
                            Icon icon, int defaultButton) {
   Dialog* owner = activeDialog();
@@ -22,11 +24,6 @@ Answer Toolkit::MessageBox(std::string_view text, std::string_view caption, Butt
   }
   if (owner) owner->MessageBoxClosed();
   return answer;
-}
-
-void Toolkit::Tone(int frequency, int milliseconds) {
-  tones_.push_back({frequency, milliseconds});
-  backend_.Sound(tones_.back());
 }
 
 Toolkit::WaitCursor::WaitCursor(Toolkit& toolkit) : toolkit_(toolkit) {

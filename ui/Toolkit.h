@@ -24,6 +24,7 @@ struct ProcessEnd {
 class Toolkit {
  public:
   explicit Toolkit(Backend& backend);
+  ~Toolkit();
   Toolkit(const Toolkit&) = delete;
   Toolkit& operator=(const Toolkit&) = delete;
 
@@ -34,10 +35,9 @@ class Toolkit {
   Answer MessageBox(std::string_view text, std::string_view caption, Buttons buttons = Buttons::Ok,
                     Icon icon = Icon::None, int defaultButton = 0);
 
-  // Tones: recorded (tests read them) and sounded.
-  void Tone(int frequency, int milliseconds);
+  // Tones: sounded by the backend (the scripted driver records them).
+  void Tone(int frequency, int milliseconds) { backend_.Sound({frequency, milliseconds}); }
   void Beep() { Tone(0, 0); }
-  const std::vector<ui::Tone>& tones() const { return tones_; }
 
   // The wait cursor, shown while at least one WaitCursor object lives.
   class WaitCursor {
@@ -87,7 +87,6 @@ class Toolkit {
 
  private:
   Backend& backend_;
-  std::vector<ui::Tone> tones_;
   std::vector<Dialog*> active_;  // the last one is active
   std::string clipboard_;
   int waitCursors_ = 0;

@@ -22,17 +22,6 @@ constexpr const char* kCaptionTalvoSpaced = "TALVO - Client";
 constexpr const char* kNoRecordsMessage = "No records available to perform this operation.";
 constexpr const char* kNoDistrictsMessage = "State and District Information not available.";
 
-// Labels made red when the form starts.
-constexpr int kRequiredLabels[] = {
-    IDC_LABEL_BANK_REFERENCE, IDC_LABEL_PLR,           IDC_LABEL_STATE,
-    IDC_LABEL_ADDRESS,        IDC_LABEL_CITY,          IDC_LABEL_PIN,
-    IDC_LABEL_DISTRICT,       IDC_LABEL_CHIEF_PROMOTER, IDC_LABEL_CONSTITUTION,
-    IDC_LABEL_SCHEME,         IDC_LABEL_PROJECT_COST,  IDC_LABEL_WC_ASSESSED,
-    IDC_LABEL_PROMOTERS_CONTRIBUTION, IDC_LABEL_NEF,   IDC_LABEL_OTHER_EQUITY,
-    IDC_LABEL_INDUSTRY_TYPE,  IDC_LABEL_PEOPLE_EMPLOYED, IDC_LABEL_PROJECTED_SALES,
-    IDC_LABEL_GENDER,         IDC_NOTE,                IDC_LABEL_UNIT_NAME,
-    IDC_LABEL_IT_PAN};
-
 // Boxes whose change events the field checks follow, besides the date boxes.
 constexpr int kChangeCheckedBoxes[] = {IDC_MORATORIUM, IDC_REPAYMENT, IDC_PROJECT_COST,
                                        IDC_WC_ASSESSED, IDC_NEF, IDC_OTHER_EQUITY};
@@ -124,7 +113,7 @@ bool CApplicationForm::OnInitDialog() {
   scroll_ = 0;
   load_ = store_.Load();
   index_ = 0;
-  for (int id : kRequiredLabels) control(id).SetTextColor(kRequiredLabelColor);
+  ColourRequiredLabels(*this);
   return false;
 }
 

@@ -3,6 +3,7 @@
 
 #include "mirsaclient/entry/ApplicationForm.h"
 #include "mirsaclient/entry/DateBoxes.h"
+#include "ui/AccessKeys.h"
 
 namespace mirsa {
 namespace {
@@ -68,8 +69,10 @@ void CApplicationForm::ResetDateBox(int id) {
 }
 
 // Escape is always swallowed; Enter only reaches the form while Enter is allowed (the user is
-// typing an address). Page Down and Page Up scroll the whole form by 450.
+// typing an address). Page Down and Page Up scroll the whole form by 450. Alt and the marked
+// letter of a button's caption press it, as in every dialog.
 void CApplicationForm::OnKeyPreview(ui::Key& key) {
+  if (key.alt && ui::PressAccessKey(*this, key)) return;
   switch (key.code) {
     case ui::Key::kEscape:
       key.code = ui::Key::kNone;

@@ -41,25 +41,27 @@ std::string Trim(std::string_view text) {
   return std::string(text.substr(first, text.find_last_not_of(kBlanks) - first + 1));
 }
 
-// A line break would split the record over two lines: each one becomes a blank.
+// A line break would split the record over two lines, and a separator inside a field would
+// give the line one field too many (the next read drops it as corrupted): each becomes a blank.
 std::string OnOneLine(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     const bool crlf = text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
     if (crlf) ++i;
-    out.push_back(text[i] == '\r' || text[i] == '\n' ? ' ' : text[i]);
+    const bool blank = text[i] == '\r' || text[i] == '\n' || text[i] == kSeparator;
+    out.push_back(blank ? ' ' : text[i]);
   }
   return out;
 }
 
 bool HasLineBreak(std::string_view text) {
-  return text.find_first_of("\r\n") != std::string_view::npos;
+  return text.find_first_of("\r\n|") != std::string_view::npos;
 }
 
-// The record's value of a text box, trimmed and on one line. Cleaned boxes have their
-// apostrophes turned into backquotes. The box is given the value when cleaning or the line
-// breaks changed it, so it shows what is stored.
+// The record's value of a text box, trimmed, on one line and without separators. Cleaned
+// boxes have their apostrophes turned into backquotes. The box is given the value when
+// cleaning, line breaks or separators changed it, so it shows what is stored.
 std::string BoxValue(ui::Dialog& form, int id, bool cleaned) {
   const std::string typed = form.GetDlgItemText(id);
   const bool broken = HasLineBreak(typed);
@@ -179,7 +181,7 @@ std::string FieldValue(ui::Dialog& form, const RecordFieldRule& rule) {
     case kCleanedText:
       return BoxValue(form, rule.control, true);
     case kDate:
-      return IsDateBoxEmpty(control) ? std::string() : Trim(control.text());
+      return IsDateBoxEmpty(control) ? std::string() : Trim(OnOneLine(control.text()));
     case kComboText:
     case kFirstItem:
       return Trim(control.text());

@@ -10,6 +10,7 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <iostream>
@@ -139,6 +140,21 @@ void QtBackend::Caught(std::exception_ptr error) noexcept {
     std::cerr << "internal error: unknown exception" << std::endl;
     EndProcess(kInternalErrorExitCode);
   }
+}
+
+void QtBackend::ScheduleIdle() noexcept {
+  if (idlePending_ || idling_ || ending_) return;
+  idlePending_ = true;
+  // A zero timer fires once the events that wait have been handled: the framework's idle time.
+  QTimer::singleShot(0, context_.get(), [this] {
+    idlePending_ = false;
+    idling_ = true;
+    std::vector<QPointer<FrameWidget>> windows;
+    for (const auto& [frame, window] : frames_) windows.emplace_back(window.get());
+    for (const QPointer<FrameWidget>& window : windows)
+      if (window) Call([&window] { window->Idle(); });
+    idling_ = false;
+  });
 }
 
 void QtBackend::ThrowIfEnding() const {

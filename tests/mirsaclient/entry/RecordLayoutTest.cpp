@@ -272,6 +272,28 @@ TEST_F(RecordLayout, ALineBreakInTheAddressBecomesABlank) {
   EXPECT_EQ(Fields(Build(kModeAdd))[kFieldOtherPromoters], "A KUMAR B DAS");
 }
 
+TEST_F(RecordLayout, ASeparatorInsideAFieldBecomesABlank) {
+  FillRequired();
+  struct Pasted {
+    int box;
+    const char* text;
+    RecordField field;
+    const char* stored;
+  };
+  const Pasted cases[] = {
+      {IDC_UNIT_NAME, "A|B TOOLS", kFieldUnitName, "A B TOOLS"},
+      {IDC_PIN, "4110|1", kFieldPin, "4110 1"},
+      {IDC_OTHER_PROMOTERS, "|A KUMAR|", kFieldOtherPromoters, "A KUMAR"},
+  };
+  for (const Pasted& p : cases) form.control(p.box).SetText(p.text);
+  const std::string line = Build(kModeAdd);
+  EXPECT_EQ(CountChar(line, '|'), 44);
+  for (const Pasted& p : cases) {
+    EXPECT_EQ(Fields(line)[p.field], p.stored) << p.text;
+    EXPECT_EQ(form.GetDlgItemText(p.box), p.stored) << "the box shows what is stored";
+  }
+}
+
 TEST_F(RecordLayout, ARecordReadBackIsBuiltAgainUnchanged) {
   for (const std::string facility : {"B", "T", "W"}) {
     SCOPED_TRACE(facility);

@@ -23,6 +23,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -621,6 +622,37 @@ TEST(QtFrame, TheFrameShowsItsMenuPanesAndViewAndAsksBeforeClosing) {
   frame.Close();
   EXPECT_EQ(backend.windowOf(frame), nullptr);
   EXPECT_EQ(backend.Exec(), 0);  // closing the main window ends the process
+}
+
+TEST(QtFrame, TheDialogBarDocksAtTheTopAndItsButtonsFollowTheCommandUpdateWhenIdle) {
+  ui::qt::QtBackend backend;
+  ui::Toolkit toolkit(backend);
+  TestFrame frame(toolkit, "TALVOClient - Korvex");
+  ui::DialogTemplate t{.resourceId = 103, .size = {481, 17}, .captionBar = false};
+  t.controls = {{.kind = ControlKind::PushButton, .id = 32771, .text = "|<", .rect = {2, 2, 20, 13}},
+                {.kind = ControlKind::PushButton, .id = 1038, .text = "&Find", .rect = {30, 2, 40, 13}}};
+  ui::Dialog bar(toolkit, t);
+  frame.SetDialogBar(&bar);
+  frame.SetAccelerators({{ui::Key{ui::Key::kF1}, 57670}});
+  frame.ShowMaximized();
+  QMainWindow* window = backend.windowOf(frame);
+  auto* dock = window->findChild<QToolBar*>("dialogBar");
+  ASSERT_TRUE(dock);
+  EXPECT_FALSE(dock->isVisible());
+  frame.ShowDialogBar(true);
+  EXPECT_TRUE(dock->isVisible());
+  auto* first = dock->findChild<QPushButton*>("32771");
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(first->isEnabled());  // Add is off in the test frame
+  frame.addEnabled = true;
+  toolkit.Post([] {});  // any event: the idle time follows it
+  EXPECT_TRUE(QTest::qWaitFor([&] { return first->isEnabled(); }));  // at idle time
+  QTest::mouseClick(first, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  QTest::keyClick(window, Qt::Key_F1);
+  EXPECT_EQ(frame.commands, (std::vector<int>{32771, 57670}));
+  frame.ShowDialogBar(false);
+  EXPECT_FALSE(dock->isVisible());
 }
 
 TEST(KeyMapping, QtKeysBecomeTheModelsKeys) {
