@@ -4,6 +4,7 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "ui/DialogUnits.h"
 #include "ui/IpAddress.h"
 #include "ui/Toolkit.h"
 
@@ -500,6 +501,37 @@ void Dialog::DestroyLater() {
     Destroy();
     toolkit_.Release(*this);
   });
+}
+
+void Dialog::SetScrollRange(int minimum, int maximum) {
+  scrollMinimum_ = minimum;
+  scrollMaximum_ = std::max(minimum, maximum);
+  scrollPosition_ = std::clamp(scrollPosition_, scrollMinimum_, scrollMaximum_);
+  if (observer_) observer_->ScrollChanged();
+}
+
+void Dialog::SetScrollPosition(int position) {
+  position = std::clamp(position, scrollMinimum_, scrollMaximum_);
+  if (position == scrollPosition_) return;
+  scrollPosition_ = position;
+  if (observer_) observer_->ScrollChanged();
+}
+
+void Dialog::ScrollBy(ScrollAction action, int thumbPosition) {
+  if (destroying_) return;
+  const int asked = action == ScrollAction::Thumb ? thumbPosition : scrollPosition_;
+  if (scrollHandler_) {
+    scrollHandler_(action, asked);
+  } else if (action == ScrollAction::Thumb) {
+    SetScrollPosition(asked);
+  }
+}
+
+Rect Dialog::ScreenRectOf(const Control& c) const {
+  Rect r = ToPixels(c.rect());
+  r.x += std::max(0, windowRect_.x);
+  r.y += std::max(0, windowRect_.y) - scrollPosition_;
+  return r;
 }
 
 void Dialog::MoveWindow(Rect pixels) {

@@ -56,8 +56,11 @@ enum class Event {
   SelChange,     // the user chose another item of a combo or list box
   Scroll,        // a scroll bar's position changed
   MaskRejected,  // a masked edit box refused a keystroke
-  DoubleClick,
+  DoubleClick,   // a box: the user double-clicked a word (it is selected first)
 };
+
+// What the user asks of a scrolling dialog's own scroll bar.
+enum class ScrollAction { LineUp, LineDown, PageUp, PageDown, Thumb };
 
 // A renderer keeps real widgets in step with the model through this interface.
 class DialogObserver {
@@ -67,6 +70,7 @@ class DialogObserver {
   virtual void FocusChanged(Control* holder) = 0;
   virtual void CaptionChanged() = 0;
   virtual void GeometryChanged() = 0;
+  virtual void ScrollChanged() {}  // a scrolling dialog's scroll position or range
 };
 
 class Dialog {
@@ -122,6 +126,8 @@ class Dialog {
   void Choose(int id, int item);
   void PasteText(int id, std::string_view text);  // replaces the box's selected text
   void Scroll(int id, int position);
+  void ScrollBy(ScrollAction action, int thumbPosition = 0);  // the dialog's own scroll bar
+  void DoubleClickWord(int id, int offset);  // a box: selects the word at the text offset
   void CloseBox() { OnClose(); }
   void Tab(bool backward = false);
 
@@ -147,6 +153,24 @@ class Dialog {
   // The position and size given in pixels by the program (-1: the template's).
   Rect windowRect() const { return windowRect_; }
   void MoveWindow(Rect pixels);
+
+  // A scrolling dialog (a template with a vertical scroll bar) keeps its own scroll position,
+  // in pixels of its content (ui/DialogUnits.h); the renderer shows the content from there and
+  // never scrolls by itself. The user's scroll bar actions come to OnScrollAction's handler with
+  // the position they ask for (the thumb's for Thumb, the current one otherwise); without a
+  // handler the thumb moves the content and the other actions do nothing, as in the dialog
+  // framework. Page Up and Page Down are plain keys (Key::kPageUp, Key::kPageDown).
+  int scrollPosition() const { return scrollPosition_; }
+  int scrollMinimum() const { return scrollMinimum_; }
+  int scrollMaximum() const { return scrollMaximum_; }
+  void SetScrollRange(int minimum, int maximum);
+  void SetScrollPosition(int position);  // clamped to the range
+  void OnScrollAction(std::function<void(ScrollAction, int position)> handler) {
+    scrollHandler_ = std::move(handler);
+  }
+  // A control's rectangle on the screen now, in pixels: the window's position plus the
+  // control's place in the content, less the scroll position.
+  Rect ScreenRectOf(const Control& control) const;
 
   // A renderer registers itself here (one at a time).
   void SetObserver(DialogObserver* observer) { observer_ = observer; }
@@ -200,6 +224,10 @@ class Dialog {
   bool destroying_ = false;
   int result_ = 0;
   Rect windowRect_{-1, -1, -1, -1};
+  int scrollPosition_ = 0;
+  int scrollMinimum_ = 0;
+  int scrollMaximum_ = 0;
+  std::function<void(ScrollAction, int)> scrollHandler_;
   DialogObserver* observer_ = nullptr;
   // Tells a posted destruction whether the dialog still exists.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

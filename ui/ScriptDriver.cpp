@@ -108,6 +108,12 @@ ScriptDriver& ScriptDriver::Scroll(std::string name, int position) {
              [name, position](Dialog& d) { d.Scroll(d.control(name).id(), position); });
 }
 
+ScriptDriver& ScriptDriver::ScrollDialog(ScrollAction action, int thumbPosition, int dialog) {
+  return Add("scroll the window (action " + std::to_string(static_cast<int>(action)) + ", " +
+                 std::to_string(thumbPosition) + ")",
+             dialog, [action, thumbPosition](Dialog& d) { d.ScrollBy(action, thumbPosition); });
+}
+
 ScriptDriver& ScriptDriver::CloseBox(int dialog) {
   return Add("close the window", dialog, [](Dialog& d) { d.CloseBox(); });
 }

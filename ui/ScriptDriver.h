@@ -52,6 +52,8 @@ class ScriptDriver : public Backend {
   ScriptDriver& Choose(std::string name, std::string item);
   ScriptDriver& Paste(int id, std::string text, int dialog = 0);
   ScriptDriver& Scroll(std::string name, int position);
+  // The running dialog's own scroll bar (a scrolling dialog): a line, a page or the thumb.
+  ScriptDriver& ScrollDialog(ScrollAction action, int thumbPosition = 0, int dialog = 0);
   ScriptDriver& CloseBox(int dialog = 0);
   // A step of the test's own, run against the window that is running (checks, for example).
   ScriptDriver& Do(std::function<void(Dialog&)> step, int dialog = 0);

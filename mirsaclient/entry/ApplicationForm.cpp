@@ -202,7 +202,7 @@ bool CApplicationForm::OpenInMode(char mode) {
 
 // A mode that cannot open: nothing is written.
 void CApplicationForm::Abandon() {
-  bar_.Hide();
+  bar_.ShowBar(false);
   g_bFormOpen = false;
   SetAvailabilityFlags(true);
   isClosed_ = true;
@@ -213,7 +213,7 @@ void CApplicationForm::Abandon() {
 void CApplicationForm::CloseProcedure() {
   if (isClosed_) return;
   isClosed_ = true;
-  bar_.Hide();
+  bar_.ShowBar(false);
   SetAvailabilityFlags(true);
   store_.WriteNew();
   g_bFormOpen = false;

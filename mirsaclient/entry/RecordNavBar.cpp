@@ -5,20 +5,13 @@
 
 namespace mirsa {
 
-CRecordNavBar::CRecordNavBar(ui::Toolkit& toolkit) : ui::Dialog(toolkit, RecordNavBarTemplate()) {
-  for (int id : {IDC_BAR_FIRST, IDC_BAR_PREVIOUS, IDC_BAR_NEXT, IDC_BAR_LAST, IDC_BAR_FIND}) {
-    On(id, ui::Event::Click, [this, id] {
-      if (handler_) handler_(id);
-    });
-  }
-}
+CRecordNavBar::CRecordNavBar(ui::Toolkit& toolkit) : ui::Dialog(toolkit, RecordNavBarTemplate()) {}
 
 void CRecordNavBar::SetFlags(bool previousOff, bool nextOff, bool firstOff, bool lastOff) {
   previousOff_ = previousOff;
   nextOff_ = nextOff;
   firstOff_ = firstOff;
   lastOff_ = lastOff;
-  UpdateCommandUI();
 }
 
 void CRecordNavBar::SetFlagsAtFirst(std::size_t count) {
@@ -39,11 +32,30 @@ const std::string& CRecordNavBar::counter() const {
   return control(IDC_BAR_COUNTER).text();
 }
 
-void CRecordNavBar::UpdateCommandUI() {
-  EnableDlgItem(IDC_BAR_FIRST, !firstOff_);
-  EnableDlgItem(IDC_BAR_PREVIOUS, !previousOff_);
-  EnableDlgItem(IDC_BAR_NEXT, !nextOff_);
-  EnableDlgItem(IDC_BAR_LAST, !lastOff_);
+bool CRecordNavBar::IsButtonEnabled(int id) const {
+  switch (id) {
+    case IDC_BAR_FIRST:
+      return !firstOff_;
+    case IDC_BAR_PREVIOUS:
+      return !previousOff_;
+    case IDC_BAR_NEXT:
+      return !nextOff_;
+    case IDC_BAR_LAST:
+      return !lastOff_;
+    default:
+      return true;
+  }
+}
+
+void CRecordNavBar::ShowBar(bool show) {
+  barShown_ = show;
+  if (showHandler_) {
+    showHandler_(show);
+  } else if (show) {
+    Show();
+  } else {
+    Hide();
+  }
 }
 
 std::string RecordCounterText(std::size_t index, std::size_t count) {

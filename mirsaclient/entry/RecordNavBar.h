@@ -1,7 +1,8 @@
 #pragma once
-// CRecordNavBar, dialog bar 103: the main window's record navigation bar. Its four arrows are
-// not enabled directly: the bar holds four flags and the command-update rule enables each arrow
-// exactly when its flag is clear. Its buttons are passed to the open form by the main window.
+// CRecordNavBar, dialog bar 103: the main window's record navigation bar, docked at the top.
+// Its four arrows are not enabled directly: the bar holds four flags, and the frame's command
+// update (when idle) enables each arrow exactly when its flag is clear. Its buttons are
+// commands of the main window, which passes them to the open form.
 
 #include <functional>
 #include <string_view>
@@ -25,17 +26,20 @@ class CRecordNavBar : public ui::Dialog {
   void SetFlagsAtFirst(std::size_t count);
   void SetFlagsAtLast(std::size_t count);
 
+  // Whether the bar's command `id` is enabled: an arrow while its flag is clear, Find always.
+  bool IsButtonEnabled(int id) const;
+
   void SetCounter(std::string_view text);
   const std::string& counter() const;
 
-  // The framework's command-update of the arrows (run when the bar is refreshed).
-  void UpdateCommandUI();
-
-  // Where the bar's buttons go (the main window's view).
-  void SetCommandHandler(std::function<void(int)> handler) { handler_ = std::move(handler); }
+  // Shows or hides the bar: docked in the frame that set the show handler, else on its own.
+  void ShowBar(bool show);
+  bool barShown() const { return barShown_; }
+  void SetShowHandler(std::function<void(bool)> handler) { showHandler_ = std::move(handler); }
 
  private:
-  std::function<void(int)> handler_;
+  std::function<void(bool)> showHandler_;
+  bool barShown_ = false;
   bool previousOff_ = false;
   bool nextOff_ = false;
   bool firstOff_ = false;

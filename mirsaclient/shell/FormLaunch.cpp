@@ -47,7 +47,7 @@ void CMainFrame::LaunchForm(char mode) {
   if (mode == kModeAdd) {
     if (!MakeSureWorkingDirExists("NEW")) return;
     navBar_->SetAllFlags(true);
-    navBar_->Show();
+    navBar_->ShowBar(true);
     g_pApplicationForm = nullptr;
     SetAvailability(false);
   } else {
@@ -57,12 +57,12 @@ void CMainFrame::LaunchForm(char mode) {
       g_bFormOpen = false;
       return;
     }
-    navBar_->Show();
+    navBar_->ShowBar(true);
     SetAvailability(false);
     if (!MakeSureWorkingDirExists(mode == kModeVerify ? "Checked" : "New")) {
       // No form will set them back: the commands stay available and the bar goes.
       SetAvailability(true);
-      navBar_->Hide();
+      navBar_->ShowBar(false);
       return;
     }
   }

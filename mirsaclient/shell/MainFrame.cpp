@@ -6,6 +6,7 @@
 #include "mirsaclient/entry/RecordNavBar.h"
 #include "mirsaclient/parameters/ParameterDlg.h"
 #include "mirsaclient/resources/MainMenuIds.h"
+#include "mirsaclient/resources/NavigationIds.h"
 #include "mirsaclient/resources/Pictures.h"
 #include "mirsaclient/resources/Strings.h"
 #include "mirsaclient/shell/AboutDlg.h"
@@ -40,8 +41,11 @@ CMainFrame::CMainFrame(ui::Toolkit& toolkit, std::function<void()> startUp)
       navBar_(std::make_unique<CRecordNavBar>(toolkit)) {
   SetStatusPanes({kIdleMessage, kIndicatorCaps, kIndicatorNum, kIndicatorScroll});
   SetMenu(MainMenu());
-  navBar_->Create();  // docked at the top, hidden until a form opens
-  navBar_->SetCommandHandler([this](int id) { OnBarCommand(id); });
+  // Docked at the top, hidden until a form opens; its buttons are the frame's commands.
+  SetDialogBar(navBar_.get());
+  navBar_->SetShowHandler([this](bool show) { ShowDialogBar(show); });
+  SetAccelerators({{ui::Key{ui::Key::kF1}, ID_HELP},
+                   {ui::Key{ui::Key::kF1, /*shift=*/true}, ID_CONTEXT_HELP}});
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -61,6 +65,12 @@ bool CMainFrame::IsCommandEnabled(int command) const {
     case ID_UTILITIES_UPLOAD:
     case ID_UTILITIES_FILE_EXPORT:
       return checker;
+    case IDC_BAR_FIRST:
+    case IDC_BAR_PREVIOUS:
+    case IDC_BAR_NEXT:
+    case IDC_BAR_LAST:
+    case IDC_BAR_FIND:
+      return navBar_->IsButtonEnabled(command);
     default:
       return true;
   }
@@ -104,6 +114,7 @@ void CMainFrame::OnCommand(int command) {
       contextHelpMode_ = true;
       break;
     default:
+      OnBarCommand(command);
       break;
   }
 }
@@ -129,9 +140,9 @@ void CMainFrame::OnParameter() {
 }
 
 void CMainFrame::OnUpload() {
-  navBar_->Hide();
+  navBar_->ShowBar(false);
   // The upload dialog (CUploadDlg) runs here, modally, once it exists.
-  if (g_pApplicationForm) navBar_->Show();  // a form still open keeps its bar
+  if (g_pApplicationForm) navBar_->ShowBar(true);  // a form still open keeps its bar
 }
 
 void CMainFrame::OnFileExport() {

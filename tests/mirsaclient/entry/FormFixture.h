@@ -157,6 +157,7 @@ class FormTest : public ClientTest {
     mirsa::g_strBankCode = "1";
     mirsa::g_strPlr = "12.5";
     LogIn("MAKER1", "M");
+    frame.ShowMaximized();  // the driver gives shown frames their idle time after every step
   }
   ~FormTest() override {
     mirsa::ResetDateCheckState();

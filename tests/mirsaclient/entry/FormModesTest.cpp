@@ -357,7 +357,7 @@ TEST_F(FormModes, CloseAsksOnlyWhileEditing) {
   Play();
   EXPECT_FALSE(g_bFormOpen);
   EXPECT_TRUE(g_bAddEnabled && g_bModifyEnabled);
-  EXPECT_FALSE(bar().isShown());
+  EXPECT_FALSE(frame.dialogBarShown());
 }
 
 TEST_F(FormModes, TheWindowManagersCloseClosesWithoutAQuestion) {

@@ -47,7 +47,7 @@ TEST_F(MainWindow, CommandsAreOfferedByRoleAndByTheOpenForm) {
   ASSERT_TRUE(g_bFormOpen);
   const std::vector<bool> withForm = {false, false, false, false, true, true, true, true, true, true};
   EXPECT_EQ(Availability(), withForm);
-  EXPECT_TRUE(bar().isShown());
+  EXPECT_TRUE(frame.dialogBarShown());
 
   // No second form: the greyed command does nothing.
   CApplicationForm* first = g_pApplicationForm;
@@ -92,7 +92,7 @@ TEST_F(MainWindow, NoRecordsToWorkOnOpensNoForm) {
     EXPECT_FALSE(g_bFormOpen);
     EXPECT_EQ(g_pApplicationForm, nullptr);
     EXPECT_TRUE(g_bAddEnabled && g_bModifyEnabled && g_bDeleteEnabled && g_bVerifyEnabled);
-    EXPECT_FALSE(bar().isShown());
+    EXPECT_FALSE(frame.dialogBarShown());
   }
 }
 
@@ -105,7 +105,7 @@ TEST_F(MainWindow, WithoutTheDistrictsFileNoFormOpensAndTheBarStaysHidden) {
     Command(command);
     EXPECT_FALSE(g_bFormOpen);
     EXPECT_EQ(g_pApplicationForm, nullptr);
-    EXPECT_FALSE(bar().isShown());
+    EXPECT_FALSE(frame.dialogBarShown());
     EXPECT_TRUE(g_bAddEnabled && g_bModifyEnabled);
   }
   EXPECT_TRUE(driver.scriptDone());
@@ -125,7 +125,7 @@ TEST_F(MainWindow, AFileThatCannotBeReadIsNeitherShownNorOverwritten) {
   EXPECT_TRUE(driver.scriptDone());
   EXPECT_FALSE(g_bFormOpen);
   EXPECT_EQ(g_pApplicationForm, nullptr);
-  EXPECT_FALSE(bar().isShown());
+  EXPECT_FALSE(frame.dialogBarShown());
   EXPECT_TRUE(g_bAddEnabled && g_bModifyEnabled && g_bDeleteEnabled && g_bVerifyEnabled);
   EXPECT_TRUE(std::filesystem::is_directory(mirsa_test::kNewFile));
 }
@@ -149,18 +149,18 @@ TEST_F(MainWindow, ExitAsksAndClosesTheFormFirst) {
   EXPECT_THROW(frame.RequestClose(), ui::ProcessEnd);
   EXPECT_FALSE(g_bFormOpen);
   EXPECT_EQ(g_pApplicationForm, nullptr);
-  EXPECT_FALSE(bar().isShown());
+  EXPECT_FALSE(frame.dialogBarShown());
   EXPECT_EQ(mirsa_test::DecodeStored(mirsa_test::kNewFile).records,
             (std::vector<std::string>{mirsa_test::Record("MAKER1", "R1"),
                                       mirsa_test::Record("MAKER2", "R2")}));
 }
 
 TEST_F(MainWindow, EveryOtherHelpRequestOpensTheHelpFile) {
-  Command(ID_HELP_FINDER);
-  Command(ID_HELP);
-  Command(ID_CONTEXT_HELP);
+  EXPECT_TRUE(frame.PressKey({ui::Key::kF1}));  // opens
+  Command(ID_HELP_FINDER);                      // does nothing
+  EXPECT_TRUE(frame.PressKey({ui::Key::kF1, /*shift=*/true}));
   EXPECT_TRUE(frame.contextHelpMode());
-  frame.OnContextHelpClick();
+  frame.OnContextHelpClick();  // opens
   ASSERT_EQ(driver.shellOpened().size(), 2u);
   EXPECT_EQ(driver.shellOpened()[0], std::filesystem::current_path() / "MIRSAKORVEXHELP.CHM");
   EXPECT_EQ(driver.shellOpened()[0].parent_path(), std::filesystem::current_path());
@@ -182,7 +182,7 @@ TEST_F(MainWindow, UploadAndFileExportOpenNothingYetAndUploadKeepsTheFormsBar) {
   Command(ID_APPLICATION_ADD);
   Command(ID_UTILITIES_UPLOAD);
   Command(ID_UTILITIES_FILE_EXPORT);
-  EXPECT_TRUE(bar().isShown());
+  EXPECT_TRUE(frame.dialogBarShown());
   EXPECT_TRUE(driver.boxes().empty());
 }
 

@@ -364,7 +364,7 @@ TEST_F(QtRenderer, APictureControlShowsItsBitmap) {
 TEST_F(QtRenderer, ControlsSitAtTheirTemplateRectanglesWithTheirNames) {
   QDialog* window = ShowActive();
   ASSERT_TRUE(window);
-  const ui::qt::DialogUnits units(ui::qt::DialogFont());
+  const ui::qt::DialogUnits units;
   EXPECT_EQ(window->size(), units.ToPixels(ui::Size{220, 140}));
   EXPECT_EQ(Widget<QLineEdit>(kB)->geometry(), units.ToPixels(ui::Rect{50, 23, 80, 12}));
   EXPECT_EQ(Widget<QLineEdit>(kA)->accessibleName(), "Name :");
@@ -511,7 +511,7 @@ TEST(QtBackend, AKeptWindowEndingItselfFromARealClickIsDeletedAfterTheEvent) {
   EXPECT_TRUE(window.isNull());
 }
 
-TEST(QtBackend, ATallDialogScrollsItsContent) {
+TEST(QtBackend, ATallDialogShowsItsContentAtTheModelsScrollPositionAndAsksTheModelToScroll) {
   ui::qt::QtBackend backend;
   ui::Toolkit toolkit(backend);
   ui::DialogTemplate t{
@@ -519,19 +519,49 @@ TEST(QtBackend, ATallDialogScrollsItsContent) {
   t.controls = {{.kind = ControlKind::Edit, .id = 1, .rect = {10, 10, 80, 12}},
                 {.kind = ControlKind::Edit, .id = 2, .rect = {10, 800, 80, 12}}};
   ui::Dialog form(toolkit, t);
+  std::vector<std::pair<ui::ScrollAction, int>> asked;
+  std::vector<int> keys;
+  form.OnScrollAction([&](ui::ScrollAction action, int position) {
+    asked.emplace_back(action, position);
+    form.SetScrollPosition(action == ui::ScrollAction::LineDown ? form.scrollPosition() + 30
+                                                                : position);
+  });
+  form.SetKeyPreview([&](ui::Control*, ui::Key& key) { keys.push_back(key.code); });
   form.Create();
+  form.SetScrollRange(0, 900);
   form.MoveWindow(ui::Rect{45, 70, -1, 500});  // as the entry form places itself
   form.Show();
   QDialog* window = backend.windowOf(form);
-  auto* area = window->findChild<QScrollArea*>();
-  ASSERT_TRUE(area);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  auto* bar = window->findChild<QScrollBar*>("dialogScrollBar");
+  ASSERT_TRUE(bar);
   EXPECT_EQ(window->height(), 500);
   EXPECT_EQ(window->pos(), QPoint(45, 70));
-  const ui::qt::DialogUnits units(ui::qt::DialogFont());
-  EXPECT_EQ(area->widget()->size(), units.ToPixels(ui::Size{200, 843}));
-  EXPECT_EQ(area->verticalScrollBar()->value(), 0);
-  form.SetFocus(2);  // a box far down comes into view
-  EXPECT_GT(area->verticalScrollBar()->value(), 0);
+  QLineEdit* far = window->findChild<QLineEdit*>("2");
+  EXPECT_EQ(far->parentWidget()->height(), 1370);  // 843 units at 1.625 pixels
+  EXPECT_EQ(bar->maximum(), 900);
+
+  form.SetFocus(2);  // the renderer does not scroll by itself
+  EXPECT_EQ(bar->value(), 0);
+  EXPECT_EQ(far->parentWidget()->y(), 0);
+  form.SetScrollPosition(450);
+  EXPECT_EQ(bar->value(), 450);
+  EXPECT_EQ(far->parentWidget()->y(), -450);
+  EXPECT_EQ(form.ScreenRectOf(form.control(2)).y, 70 + 1300 - 450);
+
+  bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(form.scrollPosition(), 480);
+  EXPECT_EQ(bar->value(), 480);
+  bar->setSliderPosition(100);  // as a drag of the thumb does
+  EXPECT_EQ(form.scrollPosition(), 100);
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0], std::make_pair(ui::ScrollAction::LineDown, 450));
+  EXPECT_EQ(asked[1], std::make_pair(ui::ScrollAction::Thumb, 100));
+
+  QTest::keyClick(window->findChild<QLineEdit*>("2"), Qt::Key_PageDown);
+  QTest::keyClick(window->findChild<QLineEdit*>("2"), Qt::Key_PageUp);
+  EXPECT_EQ(keys, (std::vector<int>{ui::Key::kPageDown, ui::Key::kPageUp}));
+  EXPECT_EQ(form.scrollPosition(), 100) << "the keys are the model's to act on";
 }
 
 TEST(QtBackend, AWaitingLoopUnwindsWhenAHandlerEndsTheProcess) {
