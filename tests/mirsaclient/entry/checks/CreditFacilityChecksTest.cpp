@@ -45,9 +45,10 @@ Act Ok(std::string message, std::string caption = kCaptionFieldCheck) {
 Act CaretIn(int id) {
   return {Act::FocusIs, id};
 }
+// The program moves the focus, as Save does.
 Act FocusMovedTo(int id) {
   return {Act::Focus, id};
-}  // by the program, as Save does
+}
 
 enum class Facility { Tc, Wc, Both };
 
@@ -530,6 +531,30 @@ TEST_F(CreditFlags, AFailedSaveKeepsTheCaretInTheAmountDisbursed) {
   dialog().SetFocus(IDC_TC_AMOUNT_DISBURSED);
   EXPECT_EQ(focusId(), IDC_TC_SANCTION_DATE);
   EXPECT_TRUE(Checks().promptArmed);
+}
+
+// The Clear button's bottom edge lies at screen y 100 + 838 * 13 / 8 = 1461 at position 0: from
+// position 450 it is below the window, so leaving the last box of the facility scrolls down.
+TEST_F(CreditFlags, LeavingTheFacilitysLastBoxScrollsToTheClearButton) {
+  dialog().SetDlgItemText(IDC_MORATORIUM, "6");
+  dialog().SetDlgItemText(IDC_REPAYMENT, "60");
+  dialog().SetFocus(IDC_REPAYMENT);
+  view.ScrollTo(450);
+  view.scrolls.clear();
+  dialog().SetFocus(IDC_TC_DISBURSEMENT_DATE);  // a box without checks of its own
+  EXPECT_EQ(view.scrolls, (std::vector<int>{900}));
+
+  // The working capital's outstanding amount scrolls so only with Both.
+  dialog().SetDlgItemText(IDC_WC_INTEREST_RATE, "12");  // the outstanding amount needs it
+  for (const int facility : {IDC_FACILITY_WC, IDC_FACILITY_BOTH}) {
+    dialog().control(facility).SetChecked(true);
+    dialog().SetFocus(IDC_WC_OUTSTANDING);
+    view.ScrollTo(450);
+    view.scrolls.clear();
+    dialog().SetFocus(IDC_WC_SANCTION_DATE);
+    EXPECT_EQ(view.scrolls.size(), facility == IDC_FACILITY_BOTH ? 1u : 0u) << facility;
+  }
+  EXPECT_TRUE(driver.boxes().empty());
 }
 
 // Showing a stored record fills every box, each change running its checks: an amount comes
