@@ -463,6 +463,31 @@ TEST_F(BlankFormSave, AfterAVisitToOthersTheNefPromptComesFirst) {
   EXPECT_EQ(focusId(), IDC_NEF);
 }
 
+// The recorded messages are written before the focus moves: the amount-disbursed check that
+// the move fires reads its message and keeps the caret in the amount (it would otherwise send
+// it to the date of sanction).
+TEST_F(SaveTest, RecordsItsMessagesForTheFieldChecksAndLeavesNoTooEarlyMark) {
+  FillValid(IDC_FACILITY_TC);
+  dialog().SetDlgItemText(IDC_TC_AMOUNT_SANCTIONED, "");
+  std::string message;
+  EXPECT_FALSE(ValidateApplication(view, message));
+  EXPECT_EQ(Checks().lastTcAmountSaveMessage, "Term Credit Sanctioned Amount is mandatory");
+
+  FillValid(IDC_FACILITY_TC);
+  dialog().SetDlgItemText(IDC_TC_AMOUNT_DISBURSED, "0");
+  EXPECT_FALSE(ValidateApplication(view, message));
+  EXPECT_EQ(message, "Enter the Disbursement Amount");
+  EXPECT_EQ(focusId(), IDC_TC_AMOUNT_DISBURSED);
+  EXPECT_EQ(Checks().lastDisbursementSaveMessage, "");  // the amount's focus check took it
+
+  FillValid(IDC_FACILITY_TC);
+  SanctionDateBehindItsAmount(IDC_TC_AMOUNT_SANCTIONED, IDC_TC_SANCTION_DATE,
+                              "20/05/2000")(dialog());
+  EXPECT_FALSE(ValidateApplication(view, message));
+  EXPECT_EQ(message, "Invalid Term Credit Sanction Date");
+  EXPECT_EQ(g_nDateTooEarly, 0);
+}
+
 TEST_F(SaveTest, StepsSeventeenAndEighteenWriteZeroAndTheTotalsFollow) {
   FillValid(IDC_FACILITY_TC);
   dialog().SetDlgItemText(IDC_WC_ASSESSED, "");
