@@ -24,7 +24,7 @@ struct ProcessEnd {
 class Toolkit {
  public:
   explicit Toolkit(Backend& backend);
-  ~Toolkit();  // out of line: the kept windows' type is complete only there
+  ~Toolkit();
   Toolkit(const Toolkit&) = delete;
   Toolkit& operator=(const Toolkit&) = delete;
 

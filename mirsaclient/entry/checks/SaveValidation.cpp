@@ -1,8 +1,7 @@
 // The save-time validation as an ordered table of rules: step, box, condition, message, and
-// what a failure does to the box. The first rule that fails ends the walk.
+// what a failure does to the box. The first rule that fails ends the walk. Amounts are compared
+// with amounts at full precision; only a rate against the PLR is narrowed to single precision.
 #include "mirsaclient/entry/checks/SaveValidation.h"
-
-#include <span>
 
 #include "mirsaclient/entry/DateBoxes.h"
 #include "mirsaclient/entry/NumberText.h"
