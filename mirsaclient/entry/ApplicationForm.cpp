@@ -12,6 +12,7 @@
 #include "mirsaclient/resources/ApplicationFormIds.h"
 #include "mirsaclient/resources/ApplicationFormTemplate.h"
 #include "mirsaclient/shell/ProcessState.h"
+#include "ui/DialogUnits.h"
 #include "ui/TextCase.h"
 #include "ui/Toolkit.h"
 
@@ -99,6 +100,7 @@ void CApplicationForm::RouteEvents() {
   On(IDC_LAST_RECORD, ui::Event::Click, [this] { Last(); });
   On(IDC_FIND, ui::Event::Click, [this] { RunFindDialog(); });
   SetKeyPreview([this](ui::Control*, ui::Key& key) { OnKeyPreview(key); });
+  OnScrollAction([this](ui::ScrollAction action, int position) { OnVScroll(action, position); });
   // Enter and Escape go through the key preview only; no button answers them by default.
   SetDefaultButton(0);
   SetCancelButton(0);
@@ -107,10 +109,11 @@ void CApplicationForm::RouteEvents() {
 // Start of the form.
 bool CApplicationForm::OnInitDialog() {
   const ui::Size page = layout().size;
-  MoveWindow({kFormLeft, kFormTop, DialogUnitsToPixelsX(page.width), kFormHeight});
+  MoveWindow({kFormLeft, kFormTop, ui::PixelsX(page.width), kFormHeight});
   SetDlgItemText(IDC_MEMBER_CODE, "Member Code : " + g_strMemberCode);
   SetDlgItemText(IDC_BANK_NAME, "Bank Name : " + g_strBankName);
-  scroll_ = 0;
+  SetScrollRange(0, kScrollMax);
+  ScrollTo(0);
   load_ = store_.Load();
   index_ = 0;
   ColourRequiredLabels(*this);

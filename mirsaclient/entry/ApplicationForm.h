@@ -41,13 +41,6 @@ inline constexpr int kScrollPageUp = 100;
 inline constexpr int kScrollPageDown = 300;
 inline constexpr int kScrollPageKey = 450;
 
-// Dialog units of the form's template to pixels of its content.
-int DialogUnitsToPixelsX(int units);
-int DialogUnitsToPixelsY(int units);
-
-// The form's scroll bar, as the scroll-bar events name its parts.
-enum class ScrollCode { LineUp, LineDown, PageUp, PageDown, Thumb };
-
 class CApplicationForm : public ui::Dialog, public EntryFormView {
  public:
   CApplicationForm(ui::Toolkit& toolkit, CRecordNavBar& bar,
@@ -78,11 +71,13 @@ class CApplicationForm : public ui::Dialog, public EntryFormView {
   // Runs the find dialog over the form (not in Add mode).
   void RunFindDialog();
 
-  // The scroll bar's events.
-  void OnVScroll(ScrollCode code, int thumbPosition = 0);
+  // The scroll bar's events: lines of 30, pages of 100 up and 300 down, the thumb.
+  void OnVScroll(ui::ScrollAction action, int thumbPosition = 0);
 
   // EntryFormView.
   ui::Dialog& dialog() override { return *this; }
+  // The form's own position: a step is not shortened at the ends, so it may pass 900 by less
+  // than a step; the window's content shows it within 0..900.
   int scrollPosition() const override { return scroll_; }
   void ScrollTo(int position) override;
   void ScrollIntoView(int id, int step) override;

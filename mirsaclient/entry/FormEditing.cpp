@@ -146,10 +146,12 @@ void CApplicationForm::ShowLine(std::size_t i) {
   FillFromRecordLine(*this, store_.line(i), state_);
 }
 
-// Disabling clears the working-capital group and the existing-unit pair, so it comes first.
+// Disabling clears the working-capital group and the existing-unit pair, so it comes first;
+// the other-promoters box, which showing a constitution enables, is disabled after.
 void CApplicationForm::ShowLineDisabled(std::size_t i) {
   DisableAllBoxes();
   ShowLine(i);
+  EnableDlgItem(IDC_OTHER_PROMOTERS, false);
 }
 
 void CApplicationForm::OnNewUnit() {

@@ -4,12 +4,10 @@
 #include "mirsaclient/entry/ApplicationForm.h"
 #include "mirsaclient/entry/DateBoxes.h"
 #include "ui/AccessKeys.h"
+#include "ui/DialogUnits.h"
 
 namespace mirsa {
 namespace {
-
-constexpr int kPageUpKey = 256 + 33;
-constexpr int kPageDownKey = 256 + 34;
 
 // Scroll-into-view moves when a box's bottom edge is this close to the form's window edges.
 constexpr int kScreenTopMargin = 50;
@@ -17,37 +15,27 @@ constexpr int kScreenBottomMargin = 570;
 
 }  // namespace
 
-// The dialog font's units: a horizontal unit is 1.5 pixels, a vertical one 1.625, which makes
-// the form's 843 units a page of 1370 pixels: 900 more than its window of 500 shows (less the
-// frame), the range its scroll position covers.
-int DialogUnitsToPixelsX(int units) {
-  return units * 3 / 2;
-}
-
-int DialogUnitsToPixelsY(int units) {
-  return units * 13 / 8;
-}
-
 void CApplicationForm::ScrollTo(int position) {
   scroll_ = position;
+  SetScrollPosition(position);  // the scroll bar's thumb and the content, within 0..900
 }
 
-void CApplicationForm::OnVScroll(ScrollCode code, int thumbPosition) {
+void CApplicationForm::OnVScroll(ui::ScrollAction action, int thumbPosition) {
   // A step is taken only from inside the range; the step itself is not shortened at the ends.
-  switch (code) {
-    case ScrollCode::LineUp:
+  switch (action) {
+    case ui::ScrollAction::LineUp:
       if (scroll_ > 0) ScrollTo(scroll_ - kScrollLine);
       break;
-    case ScrollCode::LineDown:
+    case ui::ScrollAction::LineDown:
       if (scroll_ < kScrollMax) ScrollTo(scroll_ + kScrollLine);
       break;
-    case ScrollCode::PageUp:
+    case ui::ScrollAction::PageUp:
       if (scroll_ > 0) ScrollTo(scroll_ - kScrollPageUp);
       break;
-    case ScrollCode::PageDown:
+    case ui::ScrollAction::PageDown:
       if (scroll_ < kScrollMax) ScrollTo(scroll_ + kScrollPageDown);
       break;
-    case ScrollCode::Thumb:
+    case ui::ScrollAction::Thumb:
       ScrollTo(thumbPosition);
       break;
   }
@@ -61,7 +49,7 @@ void CApplicationForm::ScrollIntoView(int id, int step) {
 
 int CApplicationForm::BoxBottomOnScreen(int id) const {
   const ui::Rect& r = control(id).rect();
-  return kFormTop + DialogUnitsToPixelsY(r.y + r.height) - scroll_;
+  return kFormTop + ui::ToPixels(r).y + ui::ToPixels(r).height - scroll_;
 }
 
 void CApplicationForm::ResetDateBox(int id) {
@@ -80,13 +68,13 @@ void CApplicationForm::OnKeyPreview(ui::Key& key) {
     case ui::Key::kEnter:
       if (!enterAllowed_) key.code = ui::Key::kNone;
       break;
-    case kPageDownKey:
+    case ui::Key::kPageDown:
       if (scroll_ >= kScrollMax)
         key.code = ui::Key::kNone;
       else
         ScrollTo(std::min(scroll_ + kScrollPageKey, kScrollMax));
       break;
-    case kPageUpKey:
+    case ui::Key::kPageUp:
       if (scroll_ <= 0)
         key.code = ui::Key::kNone;
       else

@@ -296,7 +296,7 @@ TEST_F(FormModes, TheGroupSwitchesOfAnApplication) {
 
 TEST_F(FormModes, PageKeysScrollByHalfAPageWithinTheRange) {
   Command(ID_APPLICATION_ADD);
-  const ui::Key pageDown{256 + 34}, pageUp{256 + 33};
+  const ui::Key pageDown{ui::Key::kPageDown}, pageUp{ui::Key::kPageUp};
   const struct {
     int from;
     ui::Key key;
@@ -310,14 +310,38 @@ TEST_F(FormModes, PageKeysScrollByHalfAPageWithinTheRange) {
   }
   // The scroll bar: lines of 30, pages of 100 up and 300 down, not shortened at the ends.
   form().ScrollTo(890);
-  form().OnVScroll(ScrollCode::LineDown);
+  form().ScrollBy(ui::ScrollAction::LineDown);
   EXPECT_EQ(form().scrollPosition(), 920);
-  form().OnVScroll(ScrollCode::PageDown);
+  EXPECT_EQ(form().ui::Dialog::scrollPosition(), 900) << "the content shows the end";
+  form().ScrollBy(ui::ScrollAction::PageDown);
   EXPECT_EQ(form().scrollPosition(), 920);
-  form().OnVScroll(ScrollCode::PageUp);
+  form().ScrollBy(ui::ScrollAction::PageUp);
   EXPECT_EQ(form().scrollPosition(), 820);
-  form().OnVScroll(ScrollCode::Thumb, 120);
+  form().ScrollBy(ui::ScrollAction::Thumb, 120);
   EXPECT_EQ(form().scrollPosition(), 120);
+  EXPECT_EQ(form().ui::Dialog::scrollPosition(), 120);
+  form().ScrollBy(ui::ScrollAction::LineUp);
+  EXPECT_EQ(form().scrollPosition(), 90);
+}
+
+TEST_F(FormModes, ABoxIsScrolledIntoViewByTheStepItsCheckChooses) {
+  Command(ID_APPLICATION_ADD);
+  CApplicationForm& f = form();
+  // The form's window starts at screen y 70 and is 500 pixels high.
+  const ui::Rect onScreen = f.ScreenRectOf(f.control(IDC_BANK_REFERENCE));
+  EXPECT_EQ(f.BoxBottomOnScreen(IDC_BANK_REFERENCE), onScreen.y + onScreen.height);
+  EXPECT_GE(f.BoxBottomOnScreen(IDC_WC_OUTSTANDING), 570);
+  f.ScrollIntoView(IDC_WC_OUTSTANDING, 450);
+  EXPECT_EQ(f.scrollPosition(), 450);
+  f.ScrollIntoView(IDC_WC_OUTSTANDING, 450);
+  EXPECT_EQ(f.scrollPosition(), 900);
+  f.ScrollIntoView(IDC_WC_OUTSTANDING, 450);  // now in view: no move
+  EXPECT_EQ(f.scrollPosition(), 900);
+  EXPECT_LE(f.BoxBottomOnScreen(IDC_BANK_REFERENCE), 50);
+  f.ScrollIntoView(IDC_BANK_REFERENCE, 0);  // a step of 0 never moves
+  EXPECT_EQ(f.scrollPosition(), 900);
+  f.ScrollIntoView(IDC_BANK_REFERENCE, 450);
+  EXPECT_EQ(f.scrollPosition(), 450);
 }
 
 TEST_F(FormModes, EscapeIsSwallowedAndEnterOnlyWhileTheAddressIsBeingTyped) {

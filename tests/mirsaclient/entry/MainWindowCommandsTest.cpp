@@ -57,6 +57,17 @@ TEST_F(MainWindow, CommandsAreOfferedByRoleAndByTheOpenForm) {
   EXPECT_EQ(form().mode(), kModeAdd);
 }
 
+TEST_F(MainWindow, TheMenuIsReachedFromTheKeyboard) {
+  const ui::Key altP{'p', false, false, true};
+  frame.PressKey(altP);
+  frame.PressKey({'v'});  // a maker's Verify is greyed: nothing opens
+  EXPECT_FALSE(g_bFormOpen);
+  frame.PressKey(altP);
+  frame.PressKey({'a'});
+  EXPECT_TRUE(g_bFormOpen);
+  EXPECT_EQ(form().mode(), kModeAdd);
+}
+
 struct NoRecordsCase {
   const char* name;
   void (*arrange)();
@@ -109,6 +120,19 @@ TEST_F(MainWindow, WithoutTheDistrictsFileNoFormOpensAndTheBarStaysHidden) {
     EXPECT_TRUE(g_bAddEnabled && g_bModifyEnabled);
   }
   EXPECT_TRUE(driver.scriptDone());
+}
+
+TEST_F(MainWindow, ALaunchThatCannotMakeItsFolderLeavesTheCommandsAvailable) {
+  LogIn("CHECKER", "C");
+  mirsa_test::WriteStored(mirsa_test::kNewFile, {mirsa_test::Record("MAKER1", "R1")});
+  std::ofstream("MIRSA/Checked") << "a file where the folder should be";
+  Command(ID_APPLICATION_VERIFY);
+  EXPECT_TRUE(driver.boxes().empty());  // it stops silently
+  EXPECT_FALSE(g_bFormOpen);
+  EXPECT_EQ(g_pApplicationForm, nullptr);
+  EXPECT_FALSE(frame.dialogBarShown());
+  EXPECT_TRUE(frame.IsCommandEnabled(ID_APPLICATION_VERIFY));
+  EXPECT_TRUE(g_bAddEnabled && g_bModifyEnabled && g_bDeleteEnabled && g_bVerifyEnabled);
 }
 
 TEST_F(MainWindow, AFileThatCannotBeReadIsNeitherShownNorOverwritten) {

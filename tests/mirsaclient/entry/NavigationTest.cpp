@@ -185,6 +185,8 @@ TEST_F(Navigation, AFoundRecordKeepsItsWorkingCapitalAndExistingUnitForVerify) {
   EXPECT_EQ(Text(IDC_OUTSTANDING_LOAN), "50000");
   EXPECT_EQ(Text(IDC_WC_OUTSTANDING), "15000");
   EXPECT_FALSE(Enabled(IDC_WC_OUTSTANDING));
+  EXPECT_FALSE(Enabled(IDC_OTHER_PROMOTERS));  // every box disabled, the partners' names shown
+  EXPECT_EQ(Text(IDC_OTHER_PROMOTERS), "A KUMAR");
   driver.Click(IDC_SAVE);
   Play();
   EXPECT_EQ(DecodeStored(mirsa_test::kCheckedFile).records,
