@@ -150,7 +150,8 @@ void TcInterestRateFocusOut(EntryFormView& form) {
 
 void TcAmountDisbursedFocusIn(EntryFormView& form) {
   CheckState& state = Checks();
-  // A focus that comes from neither a prompt nor a failed save goes on to the date of sanction.
+  // With the flag at 0 (after a date prompt, or a save that recorded no disbursement message)
+  // the focus goes on to the date of sanction.
   if (!state.promptArmed && state.lastDisbursementSaveMessage.empty()) {
     FocusBox(form, IDC_TC_SANCTION_DATE);
     ArmPrompts();
