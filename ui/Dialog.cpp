@@ -150,6 +150,7 @@ void Dialog::SetFocus(int id) {
 }
 
 void Dialog::SetFocus(Control& next) {
+  if (!next.canTakeFocus()) return;  // rule 2: nothing moves, nothing fires
   if (openBoxes_ > 0 || holder_ == &next) {
     target_ = &next;
     return;

@@ -11,6 +11,9 @@
 //     synchronously and re-entrantly: handlers may move the focus again or show message boxes.
 //     A control gets FocusOut only if it got FocusIn. If a FocusOut handler moves the focus
 //     elsewhere, the original target B does not get its FocusIn.
+//     SetFocus on a control that cannot take the focus (disabled, also through its group box;
+//     hidden; a label, group box, progress bar or picture) leaves the focus and the focus
+//     target where they are and fires nothing.
 //  3. Before FocusOut, a control with a Validate handler is asked; answering false keeps the
 //     focus where it is and fires nothing else (the forms toolkit's Validate with Cancel).
 //  4. A message box takes the focus: the control that holds it gets FocusOut when the box

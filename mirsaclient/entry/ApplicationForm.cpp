@@ -19,17 +19,9 @@
 namespace mirsa {
 namespace {
 
-constexpr const char* kCaptionTalvoSpaced = "TALVO - Client";
-constexpr const char* kNoRecordsMessage = "No records available to perform this operation.";
-constexpr const char* kNoDistrictsMessage = "State and District Information not available.";
-
 // Boxes whose change events the field checks follow, besides the date boxes.
-constexpr int kChangeCheckedBoxes[] = {IDC_MORATORIUM, IDC_REPAYMENT, IDC_PROJECT_COST,
-                                       IDC_WC_ASSESSED, IDC_NEF, IDC_OTHER_EQUITY};
-
-void SetAvailabilityFlags(bool available) {
-  g_bAddEnabled = g_bModifyEnabled = g_bDeleteEnabled = g_bVerifyEnabled = available;
-}
+constexpr int kChangeCheckedBoxes[] = {IDC_MORATORIUM,  IDC_REPAYMENT, IDC_PROJECT_COST,
+                                       IDC_WC_ASSESSED, IDC_NEF,       IDC_OTHER_EQUITY};
 
 }  // namespace
 
@@ -43,15 +35,16 @@ std::string CheckedLineFor(std::string_view storedLine, std::string_view checker
 
 CApplicationForm::CApplicationForm(ui::Toolkit& toolkit, CRecordNavBar& bar,
                                    RecordStore::Writer writer)
-    : ui::Dialog(toolkit, ApplicationFormTemplate()), bar_(bar), store_(toolkit, std::move(writer)) {
+    : ui::Dialog(toolkit, ApplicationFormTemplate()),
+      bar_(bar),
+      store_(toolkit, std::move(writer)) {
   RouteEvents();
 }
 
 CApplicationForm::~CApplicationForm() = default;
 
 bool CApplicationForm::editing() const {
-  return (mode_ == kModeModify || mode_ == kModeVerify) &&
-         GetDlgItemText(IDC_SAVE) == kCaptionSave;
+  return (mode_ == kModeModify || mode_ == kModeVerify) && GetDlgItemText(IDC_SAVE) == kCaptionSave;
 }
 
 void CApplicationForm::RouteEvents() {
@@ -125,7 +118,7 @@ bool CApplicationForm::OpenInMode(char mode) {
   ScrollTo(0);
   ui::Control& states = control(IDC_STATE);
   if (!LoadStateList(states) || !LoadDistrictList(control(IDC_DISTRICT), states.text())) {
-    toolkit().MessageBox(kNoDistrictsMessage, kCaptionTalvoSpaced, ui::Buttons::Ok,
+    toolkit().MessageBox(kNoDistrictsMessage, kCaptionTalvoSpacedClient, ui::Buttons::Ok,
                          ui::Icon::Warning);
     Abandon();
     return false;
@@ -135,12 +128,12 @@ bool CApplicationForm::OpenInMode(char mode) {
     toolkit().MessageBox("The applications file " + RecordFilePath(RecordFileKind::New).string() +
                              " cannot be read (" + load_.reason +
                              "). Nothing has been changed; please have the file checked.",
-                         kCaptionTalvoSpaced, ui::Buttons::Ok, ui::Icon::Warning);
+                         kCaptionTalvoSpacedClient, ui::Buttons::Ok, ui::Icon::Warning);
     Abandon();
     return false;
   }
   if (mode != kModeAdd && store_.empty()) {
-    toolkit().MessageBox(kNoRecordsMessage, kCaptionTalvoSpaced, ui::Buttons::Ok,
+    toolkit().MessageBox(kNoRecordsMessage, kCaptionTalvoSpacedClient, ui::Buttons::Ok,
                          ui::Icon::Warning);
     Abandon();
     return false;
@@ -155,7 +148,7 @@ bool CApplicationForm::OpenInMode(char mode) {
                                RecordFilePath(RecordFileKind::Checked).string() +
                                " cannot be read (" + loaded.reason +
                                "). Nothing has been changed; please have the file checked.",
-                           kCaptionTalvoSpaced, ui::Buttons::Ok, ui::Icon::Warning);
+                           kCaptionTalvoSpacedClient, ui::Buttons::Ok, ui::Icon::Warning);
       Abandon();
       return false;
     }
@@ -207,7 +200,7 @@ bool CApplicationForm::OpenInMode(char mode) {
 void CApplicationForm::Abandon() {
   bar_.ShowBar(false);
   g_bFormOpen = false;
-  SetAvailabilityFlags(true);
+  SetApplicationCommandsAvailable(true);
   isClosed_ = true;
   if (g_pApplicationForm == this) g_pApplicationForm = nullptr;
   DestroyLater();
@@ -217,7 +210,7 @@ void CApplicationForm::CloseProcedure() {
   if (isClosed_) return;
   isClosed_ = true;
   bar_.ShowBar(false);
-  SetAvailabilityFlags(true);
+  SetApplicationCommandsAvailable(true);
   store_.WriteNew();
   g_bFormOpen = false;
   if (g_pApplicationForm == this) g_pApplicationForm = nullptr;
@@ -248,7 +241,7 @@ bool CApplicationForm::StateChosen() {
 bool CApplicationForm::Validate() {
   std::string message;
   if (ValidateApplication(*this, message)) return true;
-  toolkit().MessageBox(message, kCaptionTalvoSpaced, ui::Buttons::Ok, ui::Icon::Warning);
+  toolkit().MessageBox(message, kCaptionTalvoSpacedClient, ui::Buttons::Ok, ui::Icon::Warning);
   return false;
 }
 
@@ -313,8 +306,8 @@ void CApplicationForm::SaveEdit() {
 }
 
 void CApplicationForm::DeleteShown() {
-  if (toolkit().MessageBox("Are You Sure You Want to Delete?", kCaptionTalvo,
-                           ui::Buttons::YesNo) == ui::Answer::Yes)
+  if (toolkit().MessageBox("Are You Sure You Want to Delete?", kCaptionTalvo, ui::Buttons::YesNo) ==
+      ui::Answer::Yes)
     store_.Remove(index_);
   if (store_.empty()) {
     CloseProcedure();
@@ -357,7 +350,7 @@ void CApplicationForm::OnClear() {
       control(IDC_LABEL_OTHER_PROMOTERS).SetTextColor(kOptionalLabelColor);
       break;
     case kModeModify:
-      if (Ask("This will Discard the changes you made. Cancel anyway?", kCaptionTalvoSpaced,
+      if (Ask("This will Discard the changes you made. Cancel anyway?", kCaptionTalvoSpacedClient,
               ui::Icon::Warning))
         CancelEdit();
       break;
@@ -370,10 +363,9 @@ void CApplicationForm::OnClear() {
 }
 
 void CApplicationForm::OnCloseButton() {
-  const bool ask = mode_ == kModeAdd || ((mode_ == kModeModify || mode_ == kModeVerify) &&
-                                         control(IDC_PLR).enabled());
-  if (ask && !Ask("Close without saving?", "TALVO - client", ui::Icon::Question))
-    return;
+  const bool ask = mode_ == kModeAdd ||
+                   ((mode_ == kModeModify || mode_ == kModeVerify) && control(IDC_PLR).enabled());
+  if (ask && !Ask("Close without saving?", "TALVO - client", ui::Icon::Question)) return;
   CloseProcedure();
 }
 

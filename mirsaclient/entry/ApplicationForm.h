@@ -9,7 +9,6 @@
 
 #include <cstddef>
 #include <initializer_list>
-#include <functional>
 #include <string>
 #include <string_view>
 

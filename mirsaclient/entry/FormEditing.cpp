@@ -17,43 +17,98 @@
 namespace mirsa {
 namespace {
 
-constexpr const char* kCaptionTalvoSpaced = "TALVO - Client";
-
 // Every data box of the record, in record order (the date boxes are handled as dates).
-constexpr int kDataBoxes[] = {
-    IDC_PLR,          IDC_BANK_REFERENCE,   IDC_UNIT_NAME,        IDC_CHIEF_PROMOTER,
-    IDC_IT_PAN,       IDC_GENDER,           IDC_ADDRESS,          IDC_CITY,
-    IDC_PIN,          IDC_STATE,            IDC_DISTRICT,         IDC_CONSTITUTION,
-    IDC_OTHER_PROMOTERS, IDC_SSI_REGISTRATION, IDC_NEW_UNIT,      IDC_EXISTING_UNIT,
-    IDC_OUTSTANDING_LOAN, IDC_DEFAULTS,     IDC_SCHEME,           IDC_PROJECT_COST,
-    IDC_WC_ASSESSED,  IDC_PROMOTERS_CONTRIBUTION, IDC_NEF,        IDC_OTHER_EQUITY,
-    IDC_COLLATERAL,   IDC_THIRD_PARTY_GUARANTEE, IDC_INDUSTRY_TYPE, IDC_PEOPLE_EMPLOYED,
-    IDC_PROJECTED_SALES, IDC_PROJECTED_EXPORTS, IDC_FACILITY_TC,  IDC_FACILITY_WC,
-    IDC_FACILITY_BOTH, IDC_TC_AMOUNT_SANCTIONED, IDC_TC_INTEREST_RATE, IDC_TC_AMOUNT_DISBURSED,
-    IDC_LAST_DISBURSEMENT, IDC_TC_OUTSTANDING, IDC_MORATORIUM,    IDC_REPAYMENT,
-    IDC_WC_LIMIT_SANCTIONED, IDC_WC_INTEREST_RATE, IDC_WC_OUTSTANDING};
+constexpr int kDataBoxes[] = {IDC_PLR,
+                              IDC_BANK_REFERENCE,
+                              IDC_UNIT_NAME,
+                              IDC_CHIEF_PROMOTER,
+                              IDC_IT_PAN,
+                              IDC_GENDER,
+                              IDC_ADDRESS,
+                              IDC_CITY,
+                              IDC_PIN,
+                              IDC_STATE,
+                              IDC_DISTRICT,
+                              IDC_CONSTITUTION,
+                              IDC_OTHER_PROMOTERS,
+                              IDC_SSI_REGISTRATION,
+                              IDC_NEW_UNIT,
+                              IDC_EXISTING_UNIT,
+                              IDC_OUTSTANDING_LOAN,
+                              IDC_DEFAULTS,
+                              IDC_SCHEME,
+                              IDC_PROJECT_COST,
+                              IDC_WC_ASSESSED,
+                              IDC_PROMOTERS_CONTRIBUTION,
+                              IDC_NEF,
+                              IDC_OTHER_EQUITY,
+                              IDC_COLLATERAL,
+                              IDC_THIRD_PARTY_GUARANTEE,
+                              IDC_INDUSTRY_TYPE,
+                              IDC_PEOPLE_EMPLOYED,
+                              IDC_PROJECTED_SALES,
+                              IDC_PROJECTED_EXPORTS,
+                              IDC_FACILITY_TC,
+                              IDC_FACILITY_WC,
+                              IDC_FACILITY_BOTH,
+                              IDC_TC_AMOUNT_SANCTIONED,
+                              IDC_TC_INTEREST_RATE,
+                              IDC_TC_AMOUNT_DISBURSED,
+                              IDC_LAST_DISBURSEMENT,
+                              IDC_TC_OUTSTANDING,
+                              IDC_MORATORIUM,
+                              IDC_REPAYMENT,
+                              IDC_WC_LIMIT_SANCTIONED,
+                              IDC_WC_INTEREST_RATE,
+                              IDC_WC_OUTSTANDING};
 
 // What editing enables, whatever the groups.
-constexpr int kEditableBoxes[] = {
-    IDC_PLR,           IDC_BANK_REFERENCE,  IDC_NEF,          IDC_PROJECTED_EXPORTS,
-    IDC_PROJECTED_SALES, IDC_INDUSTRY_TYPE, IDC_CONSTITUTION, IDC_COLLATERAL,
-    IDC_THIRD_PARTY_GUARANTEE, IDC_GENDER,  IDC_NEW_UNIT,     IDC_EXISTING_UNIT,
-    IDC_FACILITY_TC,   IDC_FACILITY_WC,     IDC_FACILITY_BOTH, IDC_OTHER_EQUITY,
-    IDC_PEOPLE_EMPLOYED, IDC_PROJECT_COST,  IDC_SCHEME,       IDC_PROMOTERS_CONTRIBUTION,
-    IDC_WC_ASSESSED,   IDC_ADDRESS,         IDC_CHIEF_PROMOTER, IDC_IT_PAN,
-    IDC_CITY,          IDC_DISTRICT,        IDC_UNIT_NAME,    IDC_PIN,
-    IDC_SSI_REGISTRATION, IDC_STATE};
+constexpr int kEditableBoxes[] = {IDC_PLR,
+                                  IDC_BANK_REFERENCE,
+                                  IDC_NEF,
+                                  IDC_PROJECTED_EXPORTS,
+                                  IDC_PROJECTED_SALES,
+                                  IDC_INDUSTRY_TYPE,
+                                  IDC_CONSTITUTION,
+                                  IDC_COLLATERAL,
+                                  IDC_THIRD_PARTY_GUARANTEE,
+                                  IDC_GENDER,
+                                  IDC_NEW_UNIT,
+                                  IDC_EXISTING_UNIT,
+                                  IDC_FACILITY_TC,
+                                  IDC_FACILITY_WC,
+                                  IDC_FACILITY_BOTH,
+                                  IDC_OTHER_EQUITY,
+                                  IDC_PEOPLE_EMPLOYED,
+                                  IDC_PROJECT_COST,
+                                  IDC_SCHEME,
+                                  IDC_PROMOTERS_CONTRIBUTION,
+                                  IDC_WC_ASSESSED,
+                                  IDC_ADDRESS,
+                                  IDC_CHIEF_PROMOTER,
+                                  IDC_IT_PAN,
+                                  IDC_CITY,
+                                  IDC_DISTRICT,
+                                  IDC_UNIT_NAME,
+                                  IDC_PIN,
+                                  IDC_SSI_REGISTRATION,
+                                  IDC_STATE};
 
 // Combos that clearing sets to their first item.
-constexpr int kClearedCombos[] = {IDC_INDUSTRY_TYPE, IDC_CONSTITUTION, IDC_GENDER, IDC_STATE,
+constexpr int kClearedCombos[] = {IDC_INDUSTRY_TYPE, IDC_CONSTITUTION,      IDC_GENDER,  IDC_STATE,
                                   IDC_SCHEME,        IDC_LAST_DISBURSEMENT, IDC_DISTRICT};
 
 // Labels that clearing makes red.
-constexpr int kClearedRequiredLabels[] = {
-    IDC_LABEL_TC_AMOUNT_SANCTIONED, IDC_LABEL_TC_SANCTION_DATE, IDC_LABEL_TC_INTEREST_RATE,
-    IDC_LABEL_UNIT_NAME,            IDC_LABEL_IT_PAN,           IDC_LABEL_MORATORIUM,
-    IDC_LABEL_REPAYMENT,            IDC_LABEL_WC_SANCTION_DATE, IDC_LABEL_WC_LIMIT_SANCTIONED,
-    IDC_LABEL_WC_INTEREST_RATE};
+constexpr int kClearedRequiredLabels[] = {IDC_LABEL_TC_AMOUNT_SANCTIONED,
+                                          IDC_LABEL_TC_SANCTION_DATE,
+                                          IDC_LABEL_TC_INTEREST_RATE,
+                                          IDC_LABEL_UNIT_NAME,
+                                          IDC_LABEL_IT_PAN,
+                                          IDC_LABEL_MORATORIUM,
+                                          IDC_LABEL_REPAYMENT,
+                                          IDC_LABEL_WC_SANCTION_DATE,
+                                          IDC_LABEL_WC_LIMIT_SANCTIONED,
+                                          IDC_LABEL_WC_INTEREST_RATE};
 
 bool IsProprietary(const ui::Dialog& form) {
   const std::string text = form.GetDlgItemText(IDC_CONSTITUTION);
@@ -155,9 +210,8 @@ void CApplicationForm::ShowLineDisabled(std::size_t i) {
 }
 
 void CApplicationForm::OnNewUnit() {
-  if (mode_ != kModeAdd &&
-      !Ask("This Might Clear Existing Details.\nDo you want to continue?", kCaptionTalvoSpaced,
-           ui::Icon::Question)) {
+  if (mode_ != kModeAdd && !Ask("This Might Clear Existing Details.\nDo you want to continue?",
+                                kCaptionTalvoSpacedClient, ui::Icon::Question)) {
     control(IDC_EXISTING_UNIT).SetChecked(true);
     control(IDC_NEW_UNIT).SetChecked(false);
     return;
@@ -168,7 +222,7 @@ void CApplicationForm::OnNewUnit() {
 void CApplicationForm::OnTermCredit() {
   if (mode_ != kModeAdd &&
       !Ask("This might Clear Working Capital Details.\nDo you want to continue?",
-           kCaptionTalvoSpaced, ui::Icon::Question)) {
+           kCaptionTalvoSpacedClient, ui::Icon::Question)) {
     if (state_.facility.workingCapital) {
       control(IDC_FACILITY_WC).SetChecked(true);
       state_.facility = {.workingCapital = true};
@@ -187,9 +241,8 @@ void CApplicationForm::OnTermCredit() {
 }
 
 void CApplicationForm::OnWorkingCapital() {
-  if (mode_ != kModeAdd &&
-      !Ask("This Might Clear Term Credit Details.\nDo you want to continue?", kCaptionTalvoSpaced,
-           ui::Icon::Question)) {
+  if (mode_ != kModeAdd && !Ask("This Might Clear Term Credit Details.\nDo you want to continue?",
+                                kCaptionTalvoSpacedClient, ui::Icon::Question)) {
     if (state_.facility.termCredit) {
       control(IDC_FACILITY_TC).SetChecked(true);
       state_.facility.termCredit = true;

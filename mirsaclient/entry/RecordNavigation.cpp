@@ -29,8 +29,8 @@ void CApplicationForm::EnableRecordButtons(std::initializer_list<int> ids, bool 
 bool CApplicationForm::StartMove() {
   if (mode_ == kModeAdd) return false;
   if (!editing()) return true;
-  if (!Ask("This will discard changes in the current record. Proceed Anyway?", "TALVO - Client",
-           ui::Icon::Warning))
+  if (!Ask("This will discard changes in the current record. Proceed Anyway?",
+           kCaptionTalvoSpacedClient, ui::Icon::Warning))
     return false;
   CancelEdit();
   return true;

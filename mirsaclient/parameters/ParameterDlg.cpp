@@ -202,9 +202,10 @@ void CParameterDlg::Inform(const char* text, const char* caption, ui::Icon icon)
   toolkit().MessageBox(text, caption, ui::Buttons::Ok, icon);
 }
 
-// The boxes that a check names may be locked in this mode: the focus then stays where it is.
+// The boxes that a check names may be locked in this mode: SetFocus then leaves the focus where
+// it is (the toolkit's focus contract).
 void CParameterDlg::FocusBox(int id) {
-  if (control(id).canTakeFocus()) SetFocus(id);
+  SetFocus(id);
 }
 
 void CParameterDlg::OnMemberCodeKillFocus() {

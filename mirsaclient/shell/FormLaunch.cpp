@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "mirsaclient/entry/ApplicationForm.h"
+#include "mirsaclient/entry/Captions.h"
 #include "mirsaclient/entry/Districts.h"
 #include "mirsaclient/entry/RecordNavBar.h"
 #include "mirsaclient/entry/checks/CheckState.h"
@@ -15,12 +16,6 @@
 
 namespace mirsa {
 namespace {
-
-constexpr const char* kCaption = "TALVO - Client";
-
-void SetAvailability(bool available) {
-  g_bAddEnabled = g_bModifyEnabled = g_bDeleteEnabled = g_bVerifyEnabled = available;
-}
 
 bool MakeSureWorkingDirExists(const char* name) {
   return WorkingDirExists(name) || CreateWorkingDir(name);
@@ -39,8 +34,8 @@ bool NewFolderHasEntries() {
 void CMainFrame::LaunchForm(char mode) {
   TheCheckState().ClearVisitedMarks();
   if (!DistrictsFileAvailable()) {
-    toolkit().MessageBox("State and District Information not available.", kCaption,
-                         ui::Buttons::Ok, ui::Icon::Warning);
+    toolkit().MessageBox(kNoDistrictsMessage, kCaptionTalvoSpacedClient, ui::Buttons::Ok,
+                         ui::Icon::Warning);
     g_bFormOpen = false;
     return;
   }
@@ -49,19 +44,19 @@ void CMainFrame::LaunchForm(char mode) {
     navBar_->SetAllFlags(true);
     navBar_->ShowBar(true);
     g_pApplicationForm = nullptr;
-    SetAvailability(false);
+    SetApplicationCommandsAvailable(false);
   } else {
     if (!NewFolderHasEntries()) {
-      toolkit().MessageBox("No records available to perform this operation.", kCaption,
-                           ui::Buttons::Ok, ui::Icon::Warning);
+      toolkit().MessageBox(kNoRecordsMessage, kCaptionTalvoSpacedClient, ui::Buttons::Ok,
+                           ui::Icon::Warning);
       g_bFormOpen = false;
       return;
     }
     navBar_->ShowBar(true);
-    SetAvailability(false);
+    SetApplicationCommandsAvailable(false);
     if (!MakeSureWorkingDirExists(mode == kModeVerify ? "Checked" : "New")) {
       // No form will set them back: the commands stay available and the bar goes.
-      SetAvailability(true);
+      SetApplicationCommandsAvailable(true);
       navBar_->ShowBar(false);
       return;
     }

@@ -19,7 +19,7 @@ namespace mirsa {
 CMIRSAClientView::CMIRSAClientView(ui::Toolkit& toolkit, std::function<void()> startUp)
     : toolkit_(toolkit), startUp_(std::move(startUp)) {
   g_pApplicationForm = nullptr;
-  g_bAddEnabled = g_bModifyEnabled = g_bDeleteEnabled = g_bVerifyEnabled = true;
+  SetApplicationCommandsAvailable(true);
 }
 
 ui::Point CMIRSAClientView::PictureOrigin(ui::Size client) {
@@ -44,8 +44,8 @@ CMainFrame::CMainFrame(ui::Toolkit& toolkit, std::function<void()> startUp)
   // Docked at the top, hidden until a form opens; its buttons are the frame's commands.
   SetDialogBar(navBar_.get());
   navBar_->SetShowHandler([this](bool show) { ShowDialogBar(show); });
-  SetAccelerators({{ui::Key{ui::Key::kF1}, ID_HELP},
-                   {ui::Key{ui::Key::kF1, /*shift=*/true}, ID_CONTEXT_HELP}});
+  SetAccelerators(
+      {{ui::Key{ui::Key::kF1}, ID_HELP}, {ui::Key{ui::Key::kF1, /*shift=*/true}, ID_CONTEXT_HELP}});
 }
 
 CMainFrame::~CMainFrame() = default;

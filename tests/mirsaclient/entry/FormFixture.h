@@ -54,7 +54,8 @@ inline Decoded DecodeStored(const std::filesystem::path& path) {
   return d;
 }
 
-inline void WriteStored(const std::filesystem::path& path, const std::vector<std::string>& records) {
+inline void WriteStored(const std::filesystem::path& path,
+                        const std::vector<std::string>& records) {
   std::filesystem::create_directories(path.parent_path());
   std::string plain = "000100020003|" + std::to_string(records.size()) + "\n";
   for (const auto& r : records) plain += r + "\n";
@@ -87,11 +88,51 @@ inline std::vector<std::string> Split(const std::string& line) {
 
 // A new record of `maker` with bank reference `ref`: term credit, new unit, as the form builds it.
 inline std::vector<std::string> RecordFields(const std::string& maker, const std::string& ref) {
-  return {maker, "12.5", ref, "UNIT " + ref, "R K SHARMA", "ABCDE1234F", "M", "12 MG ROAD",
-          "PUNE", "411001", "MAHARASHTRA", "PUNE", "PROP", "", "SSI/1", "12/07/1995", "N", "",
-          "", "TALVO", "100000", "25000", "30000", "10000", "5000", "N", "N", "METAL PRODUCTS",
-          "12", "900000", "", "T", "80000", "01/04/2001", "13.5", "40000", "01/05/2001", "R",
-          "35000", "6", "60", "", "", "", ""};
+  return {maker,
+          "12.5",
+          ref,
+          "UNIT " + ref,
+          "R K SHARMA",
+          "ABCDE1234F",
+          "M",
+          "12 MG ROAD",
+          "PUNE",
+          "411001",
+          "MAHARASHTRA",
+          "PUNE",
+          "PROP",
+          "",
+          "SSI/1",
+          "12/07/1995",
+          "N",
+          "",
+          "",
+          "TALVO",
+          "100000",
+          "25000",
+          "30000",
+          "10000",
+          "5000",
+          "N",
+          "N",
+          "METAL PRODUCTS",
+          "12",
+          "900000",
+          "",
+          "T",
+          "80000",
+          "01/04/2001",
+          "13.5",
+          "40000",
+          "01/05/2001",
+          "R",
+          "35000",
+          "6",
+          "60",
+          "",
+          "",
+          "",
+          ""};
 }
 inline std::string Record(const std::string& maker, const std::string& ref) {
   return Join(RecordFields(maker, ref));

@@ -16,14 +16,13 @@ using mirsa_test::kCheckedFile;
 using mirsa_test::kNewFile;
 using mirsa_test::Record;
 
-constexpr const char* kAddAnother = "New Application Added. Do you want to add another application?";
+constexpr const char* kAddAnother =
+    "New Application Added. Do you want to add another application?";
 constexpr const char* kModified = "Application has been successfully modified";
 
 class FormModes : public FormTest {
  protected:
-  int Item(int combo, const std::string& text) {
-    return form().control(combo).FindItemExact(text);
-  }
+  int Item(int combo, const std::string& text) { return form().control(combo).FindItemExact(text); }
   // What a maker types for a term-credit application.
   void TypeApplication(const std::string& ref) {
     mirsa_test::TypeTermCreditApplication(driver, ref, "unit " + ref);
@@ -86,7 +85,9 @@ TEST_F(FormModes, ModifyViewsEditsCancelsAndSaves) {
   EXPECT_EQ(bar().counter(), "Record (1) of (2)");
   EXPECT_EQ(form().focus()->id(), IDC_SAVE);
 
-  driver.Click(IDC_SAVE).Replace(IDC_UNIT_NAME, "CHANGED").Click(IDC_CLEAR)
+  driver.Click(IDC_SAVE)
+      .Replace(IDC_UNIT_NAME, "CHANGED")
+      .Click(IDC_CLEAR)
       .Answer({"This will Discard the changes you made. Cancel anyway?", "TALVO - Client",
                ui::Icon::Warning, ui::Buttons::YesNo},
               ui::Answer::No);
@@ -104,7 +105,9 @@ TEST_F(FormModes, ModifyViewsEditsCancelsAndSaves) {
   EXPECT_FALSE(Enabled(IDC_CLEAR));
   EXPECT_FALSE(Enabled(IDC_UNIT_NAME));
 
-  driver.Click(IDC_SAVE).Replace(IDC_UNIT_NAME, "new name").Click(IDC_SAVE)
+  driver.Click(IDC_SAVE)
+      .Replace(IDC_UNIT_NAME, "new name")
+      .Click(IDC_SAVE)
       .Answer({kModified, "TALVO Client", ui::Icon::Information});
   Play();
   EXPECT_EQ(Text(IDC_SAVE), "&Modify");
@@ -112,8 +115,8 @@ TEST_F(FormModes, ModifyViewsEditsCancelsAndSaves) {
   EXPECT_EQ(form().focus()->id(), IDC_SAVE);
   auto expected = mirsa_test::RecordFields("MAKER2", "R1");
   expected[3] = "NEW NAME";
-  EXPECT_EQ(NewRecords(), (std::vector<std::string>{mirsa_test::Join(expected),
-                                                    Record("MAKER2", "R2")}));
+  EXPECT_EQ(NewRecords(),
+            (std::vector<std::string>{mirsa_test::Join(expected), Record("MAKER2", "R2")}));
 }
 
 struct DeleteCase {
@@ -131,7 +134,12 @@ TEST_F(FormModes, DeleteAsksAndShowsWhatRemains) {
   const DeleteCase cases[] = {
       {"No keeps the record", {a, b}, 0, ui::Answer::No, {a, b}, "A", "Record (1) of (2)"},
       {"Yes shows the next", {a, b, c}, 0, ui::Answer::Yes, {b, c}, "B", "Record (1) of (2)"},
-      {"Yes at the end shows the one before", {a, b}, 1, ui::Answer::Yes, {a}, "A",
+      {"Yes at the end shows the one before",
+       {a, b},
+       1,
+       ui::Answer::Yes,
+       {a},
+       "A",
        "Record (1) of (1)"},
       {"the last record closes the form", {a}, 0, ui::Answer::Yes, {}, "", ""},
   };
@@ -141,9 +149,8 @@ TEST_F(FormModes, DeleteAsksAndShowsWhatRemains) {
     EXPECT_EQ(Text(IDC_SAVE), "&Delete");
     EXPECT_FALSE(Enabled(IDC_CLEAR));
     if (t.moveToLast) driver.Click(IDC_LAST_RECORD);
-    driver.Click(IDC_SAVE).Answer({"Are You Sure You Want to Delete?", "TALVO", {},
-                                   ui::Buttons::YesNo},
-                                  t.answer);
+    driver.Click(IDC_SAVE).Answer(
+        {"Are You Sure You Want to Delete?", "TALVO", {}, ui::Buttons::YesNo}, t.answer);
     Play();
     if (*t.shownRef) {
       EXPECT_EQ(NewRecords(), t.left);
@@ -249,7 +256,8 @@ TEST_F(FormModes, AVerifyEditThatCannotBeSavedStaysInEditingUntilItIsSaved) {
   EXPECT_EQ(stored[10], "GOA");
   driver.Click(IDC_SAVE);
   Play();
-  EXPECT_EQ(CheckedRecords(), (std::vector<std::string>{CheckedOf(mirsa_test::Join(stored), "CHECKER")}));
+  EXPECT_EQ(CheckedRecords(),
+            (std::vector<std::string>{CheckedOf(mirsa_test::Join(stored), "CHECKER")}));
 }
 
 TEST_F(FormModes, DecliningTheSwitchToTermCreditKeepsTheWorkingCapital) {
@@ -277,7 +285,9 @@ TEST_F(FormModes, DecliningTheSwitchToTermCreditKeepsTheWorkingCapital) {
 
 TEST_F(FormModes, TheGroupSwitchesOfAnApplication) {
   Command(ID_APPLICATION_ADD);
-  driver.Click(IDC_EXISTING_UNIT).Type(IDC_OUTSTANDING_LOAN, "500").Click(IDC_NEW_UNIT)
+  driver.Click(IDC_EXISTING_UNIT)
+      .Type(IDC_OUTSTANDING_LOAN, "500")
+      .Click(IDC_NEW_UNIT)
       .Click(IDC_FACILITY_BOTH)
       .Do([this](ui::Dialog& f) { f.Choose(IDC_CONSTITUTION, 1); });
   Play();
@@ -346,8 +356,13 @@ TEST_F(FormModes, ABoxIsScrolledIntoViewByTheStepItsCheckChooses) {
 
 TEST_F(FormModes, EscapeIsSwallowedAndEnterOnlyWhileTheAddressIsBeingTyped) {
   Command(ID_APPLICATION_ADD);
-  driver.Type(IDC_UNIT_NAME, "A UNIT").Click(IDC_ADDRESS).Press({ui::Key::kEnter}).Keys("12").Press({ui::Key::kEnter})
-      .Keys("ROAD").Press({ui::Key::kEscape});
+  driver.Type(IDC_UNIT_NAME, "A UNIT")
+      .Click(IDC_ADDRESS)
+      .Press({ui::Key::kEnter})
+      .Keys("12")
+      .Press({ui::Key::kEnter})
+      .Keys("ROAD")
+      .Press({ui::Key::kEscape});
   Play();
   EXPECT_TRUE(form().enterAllowed());
   EXPECT_EQ(Text(IDC_ADDRESS), "12\r\nROAD");
@@ -372,9 +387,9 @@ TEST_F(FormModes, CloseAsksOnlyWhileEditing) {
   EXPECT_FALSE(g_bFormOpen);
 
   Open(ID_APPLICATION_MODIFY, {});
-  driver.Click(IDC_SAVE).Click(IDC_CLOSE)
-      .Answer({"Close without saving?", "TALVO - client", ui::Icon::Question, ui::Buttons::YesNo},
-              ui::Answer::No);
+  driver.Click(IDC_SAVE).Click(IDC_CLOSE).Answer(
+      {"Close without saving?", "TALVO - client", ui::Icon::Question, ui::Buttons::YesNo},
+      ui::Answer::No);
   Play();
   EXPECT_TRUE(g_bFormOpen);
   driver.Click(IDC_CLOSE).Answer("Close without saving?", "TALVO - client", ui::Answer::Yes);

@@ -45,7 +45,8 @@ TEST_F(MainWindow, CommandsAreOfferedByRoleAndByTheOpenForm) {
 
   Command(ID_APPLICATION_ADD);
   ASSERT_TRUE(g_bFormOpen);
-  const std::vector<bool> withForm = {false, false, false, false, true, true, true, true, true, true};
+  const std::vector<bool> withForm = {false, false, false, false, true,
+                                      true,  true,  true,  true,  true};
   EXPECT_EQ(Availability(), withForm);
   EXPECT_TRUE(frame.dialogBarShown());
 
@@ -78,8 +79,8 @@ struct NoRecordsCase {
 TEST_F(MainWindow, NoRecordsToWorkOnOpensNoForm) {
   const NoRecordsCase cases[] = {
       {"Modify, no New folder", [] {}, ID_APPLICATION_MODIFY, "M"},
-      {"Delete, empty New folder",
-       [] { std::filesystem::create_directories("MIRSA/New"); }, ID_APPLICATION_DELETE, "M"},
+      {"Delete, empty New folder", [] { std::filesystem::create_directories("MIRSA/New"); },
+       ID_APPLICATION_DELETE, "M"},
       {"Modify, empty new-applications file",
        [] { mirsa_test::WriteStored(mirsa_test::kNewFile, {}); }, ID_APPLICATION_MODIFY, "M"},
       {"Verify, only a checked file",
@@ -111,8 +112,8 @@ TEST_F(MainWindow, WithoutTheDistrictsFileNoFormOpensAndTheBarStaysHidden) {
   std::filesystem::remove("DISTRICTS.TXT");
   mirsa_test::WriteStored(mirsa_test::kNewFile, {mirsa_test::Record("MAKER1", "R1")});
   for (int command : {ID_APPLICATION_ADD, ID_APPLICATION_MODIFY}) {
-    driver.Answer({"State and District Information not available.", "TALVO - Client",
-                   ui::Icon::Warning});
+    driver.Answer(
+        {"State and District Information not available.", "TALVO - Client", ui::Icon::Warning});
     Command(command);
     EXPECT_FALSE(g_bFormOpen);
     EXPECT_EQ(g_pApplicationForm, nullptr);
@@ -155,13 +156,12 @@ TEST_F(MainWindow, AFileThatCannotBeReadIsNeitherShownNorOverwritten) {
 }
 
 TEST_F(MainWindow, ExitAsksAndClosesTheFormFirst) {
-  mirsa_test::WriteStored(mirsa_test::kNewFile, {mirsa_test::Record("MAKER1", "R1"),
-                                                 mirsa_test::Record("MAKER2", "R2")});
+  mirsa_test::WriteStored(mirsa_test::kNewFile,
+                          {mirsa_test::Record("MAKER1", "R1"), mirsa_test::Record("MAKER2", "R2")});
   Command(ID_APPLICATION_DELETE);
   ASSERT_TRUE(g_bFormOpen);
 
-  driver.Answer({"Are you sure you want to exit?", "TALVO", ui::Icon::Question,
-                 ui::Buttons::YesNo},
+  driver.Answer({"Are you sure you want to exit?", "TALVO", ui::Icon::Question, ui::Buttons::YesNo},
                 ui::Answer::No);
   Command(ID_APPLICATION_EXIT);
   EXPECT_TRUE(g_bFormOpen);
@@ -191,11 +191,12 @@ TEST_F(MainWindow, EveryOtherHelpRequestOpensTheHelpFile) {
 }
 
 TEST_F(MainWindow, AboutShowsTheProductLineAndItsPicture) {
-  driver.Do([](ui::Dialog& about) {
-         EXPECT_EQ(about.resourceId(), 100);
-         EXPECT_EQ(about.GetDlgItemText(1002), "TALVOClient Version 1.1.2");
-         EXPECT_GT(about.control(1001).picture().width, 0);
-       })
+  driver
+      .Do([](ui::Dialog& about) {
+        EXPECT_EQ(about.resourceId(), 100);
+        EXPECT_EQ(about.GetDlgItemText(1002), "TALVOClient Version 1.1.2");
+        EXPECT_GT(about.control(1001).picture().width, 0);
+      })
       .Click(ui::IDOK);
   Command(ID_APP_ABOUT);
   EXPECT_TRUE(driver.scriptDone());

@@ -67,10 +67,18 @@ TEST_F(Navigation, NextThroughThreeRecordsOnTheFormAndOnTheBar) {
   };
   const Step steps[] = {
       {false, "B", "Record (2) of (3)", "Record (2) of (3)", Arrows(4, true), Arrows(4, true)},
-      {true, "C", "Record (3) of (3)", "Record (3) of (3)", {true, true, false, false},
+      {true,
+       "C",
+       "Record (3) of (3)",
+       "Record (3) of (3)",
+       {true, true, false, false},
        Arrows(4, true)},
       // At the end the bar's arrows stay enabled until its ">" is pressed once more.
-      {true, "C", "Record (3) of (3)", "Record (3) of (3)", {true, true, false, false},
+      {true,
+       "C",
+       "Record (3) of (3)",
+       "Record (3) of (3)",
+       {true, true, false, false},
        {true, true, false, false}},
   };
   for (const Step& s : steps) {
@@ -99,7 +107,9 @@ TEST_F(Navigation, NextThroughThreeRecordsOnTheFormAndOnTheBar) {
 
 TEST_F(Navigation, TheDiscardQuestionDuringAnEdit) {
   OpenThree();
-  driver.Click(IDC_SAVE).Replace(IDC_CITY, "EDITED").Click(IDC_NEXT_RECORD)
+  driver.Click(IDC_SAVE)
+      .Replace(IDC_CITY, "EDITED")
+      .Click(IDC_NEXT_RECORD)
       .Answer({kDiscard, "TALVO - Client", ui::Icon::Warning, ui::Buttons::YesNo}, ui::Answer::No);
   Play();
   EXPECT_EQ(Shown(), "A");

@@ -19,15 +19,14 @@ using mirsa_test::kCheckedFile;
 using mirsa_test::kNewFile;
 using mirsa_test::Record;
 
-constexpr const char* kAddAnother = "New Application Added. Do you want to add another application?";
+constexpr const char* kAddAnother =
+    "New Application Added. Do you want to add another application?";
 
 class WriteThrough : public mirsa_test::FormTest {
  protected:
   void TypeApplication(const std::string& ref) {
     mirsa_test::TypeTermCreditApplication(driver, ref, "UNIT " + ref);
-    driver.Do([](ui::Dialog& f) {
-          f.Choose(IDC_STATE, f.control(IDC_STATE).FindItemExact("GOA"));
-        });
+    driver.Do([](ui::Dialog& f) { f.Choose(IDC_STATE, f.control(IDC_STATE).FindItemExact("GOA")); });
   }
   std::vector<std::string> NewRecords() { return DecodeStored(kNewFile).records; }
   std::vector<std::string> CheckedRecords() { return DecodeStored(kCheckedFile).records; }
@@ -55,32 +54,39 @@ TEST_F(WriteThrough, AProcessKilledAfterAnyStoredChangeLeavesItInTheFiles) {
          driver.Click(IDC_SAVE).Answer(kAddAnother, "TALVO", ui::Answer::Yes);
          Play();
        },
-       {"R1"}, {}},
+       {"R1"},
+       {}},
       {"add, and close",
        [this] {
          TypeApplication("R2");
          driver.Click(IDC_SAVE).Answer(kAddAnother, "TALVO", ui::Answer::No);
          Play();
        },
-       {"R1", "R2"}, {}},
+       {"R1", "R2"},
+       {}},
       {"modify",
        [this] {
          Command(ID_APPLICATION_MODIFY);
-         driver.Click(IDC_SAVE).Replace(IDC_CITY, "GOA CITY").Click(IDC_SAVE)
+         driver.Click(IDC_SAVE)
+             .Replace(IDC_CITY, "GOA CITY")
+             .Click(IDC_SAVE)
              .Answer("Application has been successfully modified", "TALVO Client");
          Play();
        },
-       {"R1", "R2"}, {}},
+       {"R1", "R2"},
+       {}},
       {"delete",
        [this] {
          driver.Click(IDC_CLOSE);
          Play();
          Command(ID_APPLICATION_DELETE);
-         driver.Click(IDC_LAST_RECORD).Click(IDC_SAVE)
+         driver.Click(IDC_LAST_RECORD)
+             .Click(IDC_SAVE)
              .Answer("Are You Sure You Want to Delete?", "TALVO", ui::Answer::Yes);
          Play();
        },
-       {"R1"}, {}},
+       {"R1"},
+       {}},
       {"add after the delete",
        [this] {
          driver.Click(IDC_CLOSE);
@@ -90,18 +96,19 @@ TEST_F(WriteThrough, AProcessKilledAfterAnyStoredChangeLeavesItInTheFiles) {
          driver.Click(IDC_SAVE).Answer(kAddAnother, "TALVO", ui::Answer::Yes);
          Play();
        },
-       {"R1", "R3"}, {}},
+       {"R1", "R3"},
+       {}},
       {"verify",
        [this] {
-         driver.Click(IDC_CLOSE).Answer("Close without saving?", "TALVO - client",
-                                          ui::Answer::Yes);
+         driver.Click(IDC_CLOSE).Answer("Close without saving?", "TALVO - client", ui::Answer::Yes);
          Play();
          LogIn("CHECKER", "C");
          Command(ID_APPLICATION_VERIFY);
          driver.Click(IDC_SAVE);
          Play();
        },
-       {"R3"}, {"R1"}},
+       {"R3"},
+       {"R1"}},
   };
   for (std::size_t kill = 0; kill < points.size(); ++kill) {
     SCOPED_TRACE(points[kill].change);
@@ -149,7 +156,8 @@ class FaultyWrites : public WriteThrough {
   }
   CApplicationForm& Open(char mode) {
     faulty = std::make_unique<CApplicationForm>(
-        toolkit, bar(), [this](const auto& lines, RecordFileKind kind) { return Writer(lines, kind); });
+        toolkit, bar(),
+        [this](const auto& lines, RecordFileKind kind) { return Writer(lines, kind); });
     g_pApplicationForm = faulty.get();
     faulty->Create();
     faulty->Show();
@@ -200,7 +208,9 @@ TEST_F(FaultyWrites, AFailedWriteKeepsTheChangeForTheCloseToWrite) {
   mirsa_test::WriteStored(kNewFile, {Record("MAKER1", "A")});
   CApplicationForm& f = Open(kModeModify);
   failNew = true;
-  driver.Click(IDC_SAVE).Replace(IDC_CITY, "MUMBAI").Click(IDC_SAVE)
+  driver.Click(IDC_SAVE)
+      .Replace(IDC_CITY, "MUMBAI")
+      .Click(IDC_SAVE)
       .Answer("Error Writing to file", "TALVO")
       .Answer("Application has been successfully modified", "TALVO Client");
   driver.Play(f);
