@@ -11,6 +11,7 @@
 
 #include "mirsaclient/entry/ApplicationForm.h"
 #include "mirsaclient/entry/RecordNavBar.h"
+#include "mirsaclient/entry/checks/CheckState.h"
 #include "mirsaclient/resources/ApplicationFormIds.h"
 #include "mirsaclient/resources/MainMenuIds.h"
 #include "mirsaclient/shell/MainFrame.h"
@@ -160,10 +161,36 @@ inline std::string CheckedOf(const std::string& stored, const std::string& check
   return Join(f);
 }
 
+// What a maker types for a term-credit application that the save-time validation accepts: the
+// mandatory boxes in entry order, so that no field check prompts on the way. The state is the
+// caller's to choose.
+inline void TypeTermCreditApplication(ui::ScriptDriver& d, const std::string& ref,
+                                      const std::string& unit) {
+  using namespace mirsa;
+  d.Type(IDC_BANK_REFERENCE, ref)
+      .Type(IDC_UNIT_NAME, unit)
+      .Type(IDC_ADDRESS, "12 MG ROAD")
+      .Type(IDC_CITY, "PUNE")
+      .Type(IDC_PIN, "411001")
+      .Type(IDC_CHIEF_PROMOTER, "R K SHARMA")
+      .Type(IDC_IT_PAN, "ABCDE1234F")
+      .Type(IDC_PROJECT_COST, "100000")
+      .Type(IDC_NEF, "10000")
+      .Type(IDC_OTHER_EQUITY, "5000")
+      .Type(IDC_PEOPLE_EMPLOYED, "12")
+      .Type(IDC_PROJECTED_SALES, "900000")
+      .Type(IDC_TC_AMOUNT_SANCTIONED, "80000")
+      .Type(IDC_TC_SANCTION_DATE, "01042001")
+      .Type(IDC_TC_INTEREST_RATE, "13.5")
+      .Type(IDC_MORATORIUM, "6")
+      .Type(IDC_REPAYMENT, "60");
+}
+
 class FormTest : public ClientTest {
  protected:
   FormTest() {
     mirsa::ResetDateCheckState();
+    mirsa::ResetCheckState();
     CopyShippedDistricts();
     std::filesystem::create_directories("MIRSA");
     mirsa::g_strMemberCode = "000100020003";
@@ -173,7 +200,10 @@ class FormTest : public ClientTest {
     LogIn("MAKER1", "M");
     frame.ShowMaximized();  // the driver gives shown frames their idle time after every step
   }
-  ~FormTest() override { mirsa::ResetDateCheckState(); }
+  ~FormTest() override {
+    mirsa::ResetDateCheckState();
+    mirsa::ResetCheckState();
+  }
 
   void LogIn(const std::string& id, const std::string& role) {
     mirsa::g_strUserId = id;

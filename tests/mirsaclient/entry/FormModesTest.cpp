@@ -25,18 +25,9 @@ class FormModes : public FormTest {
   int Item(int combo, const std::string& text) { return form().control(combo).FindItemExact(text); }
   // What a maker types for a term-credit application.
   void TypeApplication(const std::string& ref) {
-    driver.Type(IDC_BANK_REFERENCE, ref)
-        .Type(IDC_UNIT_NAME, "unit " + ref)
-        .Type(IDC_ADDRESS, "12 MG ROAD")
-        .Type(IDC_CITY, "PUNE")
-        .Type(IDC_PIN, "411001")
-        .Do([this](ui::Dialog& f) { f.Choose(IDC_STATE, Item(IDC_STATE, "MAHARASHTRA")); })
-        .Do([this](ui::Dialog& f) { f.Choose(IDC_DISTRICT, Item(IDC_DISTRICT, "PUNE")); })
-        .Type(IDC_CHIEF_PROMOTER, "R K SHARMA")
-        .Type(IDC_IT_PAN, "ABCDE1234F")
-        .Type(IDC_PROJECT_COST, "100000")
-        .Type(IDC_TC_AMOUNT_SANCTIONED, "80000")
-        .Type(IDC_TC_SANCTION_DATE, "01042001");
+    mirsa_test::TypeTermCreditApplication(driver, ref, "unit " + ref);
+    driver.Do([this](ui::Dialog& f) { f.Choose(IDC_STATE, Item(IDC_STATE, "MAHARASHTRA")); })
+        .Do([this](ui::Dialog& f) { f.Choose(IDC_DISTRICT, Item(IDC_DISTRICT, "PUNE")); });
   }
   void Open(int command, std::vector<std::string> lines) {
     if (!lines.empty()) mirsa_test::WriteStored(kNewFile, lines);
@@ -216,6 +207,8 @@ TEST_F(FormModes, VerifyStoresTheStoredLineEvenWhatTheBoxesCannotShow) {
   odd[11] = "A DISTRICT NO LONGER LISTED";
   odd[15] = "31/02/1995";
   const std::string line = mirsa_test::Join(odd);
+  // Shown, the date of incorporation is checked as any change of its box is.
+  driver.Answer("Invalid Date", "TALVO-CLIENT");
   Open(ID_APPLICATION_VERIFY, {line});
   EXPECT_EQ(Text(IDC_DISTRICT), "");
   driver.Click(IDC_SAVE);
@@ -363,7 +356,8 @@ TEST_F(FormModes, ABoxIsScrolledIntoViewByTheStepItsCheckChooses) {
 
 TEST_F(FormModes, EscapeIsSwallowedAndEnterOnlyWhileTheAddressIsBeingTyped) {
   Command(ID_APPLICATION_ADD);
-  driver.Click(IDC_ADDRESS)
+  driver.Type(IDC_UNIT_NAME, "A UNIT")
+      .Click(IDC_ADDRESS)
       .Press({ui::Key::kEnter})
       .Keys("12")
       .Press({ui::Key::kEnter})

@@ -25,10 +25,8 @@ constexpr const char* kAddAnother =
 class WriteThrough : public mirsa_test::FormTest {
  protected:
   void TypeApplication(const std::string& ref) {
-    driver.Type(IDC_BANK_REFERENCE, ref)
-        .Type(IDC_UNIT_NAME, "UNIT " + ref)
-        .Type(IDC_CITY, "PUNE")
-        .Do([](ui::Dialog& f) { f.Choose(IDC_STATE, f.control(IDC_STATE).FindItemExact("GOA")); });
+    mirsa_test::TypeTermCreditApplication(driver, ref, "UNIT " + ref);
+    driver.Do([](ui::Dialog& f) { f.Choose(IDC_STATE, f.control(IDC_STATE).FindItemExact("GOA")); });
   }
   std::vector<std::string> NewRecords() { return DecodeStored(kNewFile).records; }
   std::vector<std::string> CheckedRecords() { return DecodeStored(kCheckedFile).records; }
