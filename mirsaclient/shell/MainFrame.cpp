@@ -1,6 +1,8 @@
 #include "mirsaclient/shell/MainFrame.h"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "mirsaclient/entry/ApplicationForm.h"
 #include "mirsaclient/entry/RecordNavBar.h"
@@ -11,7 +13,9 @@
 #include "mirsaclient/resources/Strings.h"
 #include "mirsaclient/shell/AboutDlg.h"
 #include "mirsaclient/shell/ProcessState.h"
+#include "mirsaclient/upload/UploadDlg.h"
 #include "platform/CaseBlindPath.h"
+#include "platform/ProgramDir.h"
 #include "ui/Toolkit.h"
 
 namespace mirsa {
@@ -146,7 +150,7 @@ void CMainFrame::OnParameter() {
 
 void CMainFrame::OnUpload() {
   navBar_->ShowBar(false);
-  // The upload dialog runs here, modally: RunUploadDialog(toolkit()) (mirsaclient/upload).
+  RunUploadDialog(toolkit());
   if (g_pApplicationForm) navBar_->ShowBar(true);  // a form still open keeps its bar
 }
 
@@ -159,10 +163,26 @@ void CMainFrame::OnAbout() {
   about.DoModal();
 }
 
-// Every other request opens the help file: the first, third, fifth and so on.
+namespace {
+
+// The branch's own help file when the working folder holds one; else the user guide installed
+// with the program (<prefix>/share/doc/mirsaclient/guide); else the help file's name, for the
+// desktop to say that it is missing.
+std::filesystem::path HelpDocument() {
+  const std::filesystem::path helpFile = platform::BelowCurrentDir(kHelpFileName);
+  std::error_code ec;
+  if (std::filesystem::exists(helpFile, ec)) return helpFile;
+  const std::filesystem::path guide =
+      (platform::ProgramDir() / "../share/doc/mirsaclient/guide/index.html").lexically_normal();
+  return std::filesystem::exists(guide, ec) ? guide : helpFile;
+}
+
+}  // namespace
+
+// Every other request opens the help: the first, third, fifth and so on.
 void CMainFrame::OnHelp() {
   if (helpRequests_++ % 2 != 0) return;
-  toolkit().ShellOpen(platform::CurrentDir() / kHelpFileName);
+  toolkit().ShellOpen(HelpDocument());
 }
 
 }  // namespace mirsa

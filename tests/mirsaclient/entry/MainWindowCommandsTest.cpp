@@ -206,13 +206,14 @@ TEST_F(MainWindow, AboutShowsTheProductLineAndItsPicture) {
   EXPECT_TRUE(driver.scriptDone());
 }
 
-TEST_F(MainWindow, UploadAndFileExportOpenNothingYetAndUploadKeepsTheFormsBar) {
+TEST_F(MainWindow, UploadOpensItsDialogAndAFormKeepsItsBar) {
   LogIn("CHECKER", "C");
   Command(ID_APPLICATION_ADD);
+  driver.Answer("The Application Fails if Modem Not Connected. Do you Want to Continue ?",
+                "TALVO-CLIENT", ui::Answer::No);
   Command(ID_UTILITIES_UPLOAD);
-  Command(ID_UTILITIES_FILE_EXPORT);
+  EXPECT_TRUE(driver.scriptDone());
   EXPECT_TRUE(frame.dialogBarShown());
-  EXPECT_TRUE(driver.boxes().empty());
 }
 
 }  // namespace
