@@ -46,31 +46,29 @@ void CExportDlg::OnExportToDisk() {
                            ui::Icon::Question) != ui::Answer::Yes)
     return;
 
-  std::error_code failure;
-  fs::path failed;
+  std::string plain;
+  if (!ReadPlain(*entry, plain)) return;
+  std::error_code written;
+  std::error_code removed;
   {
     ui::Toolkit::WaitCursor wait(toolkit());
-    std::string plain;
-    if (!ReadPlain(*entry, plain)) return;
-    failure = platform::TryReplaceFileAtomically(
+    written = platform::TryReplaceFileAtomically(
         target, StoredForm(DiskContent(plain, MomentText(now))), platform::FileAccess::Shared,
         /*readBack=*/true);
-    failed = target;
-    if (!failure) {
+    if (!written) {
       // The disk holds a good copy: the checked file and the upload's copies of it leave the
       // branch, so that nothing reaches the trust twice.
-      fs::remove(entry->path, failure);
-      failed = entry->path;
+      fs::remove(entry->path, removed);
       fs::path backup = entry->path;
       backup += kUploadBackupSuffix;
       fs::remove(backup, ec);
       fs::remove(ClientPath(kUploadSecondCopy), ec);
     }
   }
-  if (failure && failed == target) return ShowFileError(target, failure);
+  if (written) return ShowFileError(target, written);
   Inform(kDiskExtractedTo + target.string(), kCaptionExports);
   SetFocus(IDC_EXPORT_FILES);
-  if (failure) ShowFileError(failed, failure);
+  if (removed) ShowFileError(entry->path, removed);
 }
 
 }  // namespace mirsa
