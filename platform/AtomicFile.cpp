@@ -53,6 +53,7 @@ bool WriteAll(int fd, std::string_view bytes) {
     const int error = fault->error;
     if (part.size() < bytes.size()) {
       if (!part.empty() && ::write(fd, part.data(), part.size()) < 0) return false;
+      if (error == 0) return true;  // the device lost the rest without a word
       errno = error;
       return false;
     }

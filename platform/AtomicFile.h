@@ -29,7 +29,8 @@ std::error_code TryReplaceFileAtomically(const std::filesystem::path& target,
                                          bool readBack = false);
 
 // Tests: while the object lives, the writes of this file stop after `bytesWritten` bytes and
-// fail with `error`, as a disk that fills or fails half-way does.
+// fail with `error`, as a disk that fills or fails half-way does; with `error` 0 they report
+// success, as a device that loses data without a word does.
 class ScopedWriteFault {
  public:
   ScopedWriteFault(std::size_t bytesWritten, int error);

@@ -135,6 +135,17 @@ TEST_F(ExportToDisk, AWriteThatFailsHalfWayKeepsTheCheckedFile) {
   EXPECT_FALSE(driver.waitCursor());
 }
 
+// A disk that takes the bytes but keeps only some: the copy does not read back equal.
+TEST_F(ExportToDisk, ACopyThatDoesNotReadBackEqualKeepsTheCheckedFile) {
+  platform::ScopedWriteFault losesData(20, 0);
+  Send();
+  ExpectFileError(disk / "F07032004090503.1", "Input/output error");
+  Cancel();
+  Run();
+  EXPECT_TRUE(OnDisk().empty());
+  ExpectCheckedFileKept();
+}
+
 // The same on a real disk that fills: a tmpfs of one page and a checked file larger than that.
 TEST_F(ExportToDisk, ADiskThatFillsKeepsTheCheckedFile) {
   testing_support::TmpfsMount small(disk, "size=4k,mode=0777");
