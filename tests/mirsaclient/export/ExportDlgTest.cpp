@@ -185,7 +185,7 @@ TEST_F(ExportDlg, AFailedWriteShowsTheErrorAndKeepsTheOldFile) {
   Run();
   EXPECT_EQ(Bytes(destination), "old");
   EXPECT_EQ(std::distance(fs::directory_iterator(Out()), fs::directory_iterator()), 1);
-  EXPECT_FALSE(driver.waitCursor());
+  EXPECT_FALSE(toolkit.waitCursorShown());
 }
 
 TEST_F(ExportDlg, PreviewFilesArePlainOwnerOnlyAndGoWithTheDialog) {

@@ -62,7 +62,7 @@ TEST_F(ExportToDisk, SendsTheCheckedFileAndRemovesItAndTheUploadsCopies) {
   EXPECT_FALSE(fs::exists(backup()));
   EXPECT_FALSE(fs::exists(Here() / "TempOld.tlv"));
   EXPECT_EQ(Bytes(New()), Encode(mirsa_test::kNewPlain));
-  EXPECT_FALSE(driver.waitCursor());
+  EXPECT_FALSE(toolkit.waitCursorShown());
 }
 
 TEST_F(ExportToDisk, OnlyTheCheckedApplicationsFileIsSent) {
@@ -132,7 +132,7 @@ TEST_F(ExportToDisk, AWriteThatFailsHalfWayKeepsTheCheckedFile) {
   Run();
   EXPECT_TRUE(OnDisk().empty());
   ExpectCheckedFileKept();
-  EXPECT_FALSE(driver.waitCursor());
+  EXPECT_FALSE(toolkit.waitCursorShown());
 }
 
 // A disk that takes the bytes but keeps only some: the copy does not read back equal.
