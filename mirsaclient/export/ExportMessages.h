@@ -24,9 +24,7 @@ inline constexpr const char* kDiskExtractedTo = "File successfully extracted to 
 inline constexpr const char* kNoRemovableDisk = "No removable disk is mounted under /media/";
 inline constexpr const char* kSeveralRemovableDisks = "More than one removable disk is mounted: ";
 
-// The disk's test file and the upload's leftovers that a disk export removes.
+// Created and deleted on the disk to see that it can be written.
 inline constexpr const char* kDiskTestFile = "TestFile.zox";
-inline constexpr const char* kUploadBackupSuffix = "$$$";
-inline constexpr const char* kUploadSecondCopy = "\\TempOld.tlv";
 
 }  // namespace mirsa

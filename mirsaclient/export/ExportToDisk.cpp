@@ -8,7 +8,7 @@
 #include "mirsaclient/export/ExportNames.h"
 #include "mirsaclient/resources/ExportIds.h"
 #include "mirsaclient/shell/FileScrambler.h"
-#include "mirsaclient/shell/WorkingDirs.h"
+#include "mirsaclient/upload/UploadFiles.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/RemovableDisk.h"
@@ -59,10 +59,7 @@ void CExportDlg::OnExportToDisk() {
       // The disk holds a good copy: the checked file and the upload's copies of it leave the
       // branch, so that nothing reaches the trust twice.
       fs::remove(entry->path, removed);
-      fs::path backup = entry->path;
-      backup += kUploadBackupSuffix;
-      fs::remove(backup, ec);
-      fs::remove(ClientPath(kUploadSecondCopy), ec);
+      RemoveUploadBackups();
     }
   }
   if (written) return ShowFileError(target, written);
