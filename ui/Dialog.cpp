@@ -4,6 +4,7 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "ui/DialogUnits.h"
 #include "ui/IpAddress.h"
 #include "ui/Toolkit.h"
 
@@ -67,6 +68,7 @@ Dialog::Dialog(Toolkit& toolkit, DialogTemplate layout)
 }
 
 Dialog::~Dialog() {
+  *alive_ = false;
   toolkit_.Forget(*this);
   toolkit_.backend().DestroyWindow(*this);
 }
@@ -97,20 +99,6 @@ Control& Dialog::control(int id) const {
 Control& Dialog::control(std::string_view name) const {
   if (Control* c = find(name)) return *c;
   throw std::out_of_range("form '" + caption_ + "' has no control " + std::string(name));
-}
-
-void Dialog::SetTabOrder(const std::vector<int>& ids) {
-  std::vector<std::unique_ptr<Control>> ordered;
-  for (int id : ids) {
-    auto it = std::find_if(controls_.begin(), controls_.end(),
-                           [id](const auto& c) { return c && c->id() == id; });
-    if (it == controls_.end())
-      throw std::out_of_range("tab order names no control " + std::to_string(id));
-    ordered.push_back(std::move(*it));
-  }
-  for (auto& rest : controls_)
-    if (rest) ordered.push_back(std::move(rest));
-  controls_ = std::move(ordered);
 }
 
 void Dialog::On(int id, Event event, Handler handler) {
@@ -162,6 +150,7 @@ void Dialog::SetFocus(int id) {
 }
 
 void Dialog::SetFocus(Control& next) {
+  if (!next.canTakeFocus()) return;  // rule 2: nothing moves, nothing fires
   if (openBoxes_ > 0 || holder_ == &next) {
     target_ = &next;
     return;
@@ -251,6 +240,7 @@ void Dialog::Command(int id) {
 }
 
 void Dialog::PressKey(Key key) {
+  if (destroying_) return;
   if (!modal_) toolkit_.Activate(*this);
   Control* focused = holder_;
   if (keyPreview_) keyPreview_(focused, key);
@@ -389,7 +379,7 @@ void Dialog::EditMasked(Control& box, const Key& key) {
 
 void Dialog::Click(int id) {
   Control& c = control(id);
-  if (!c.visible() || !c.isEffectivelyEnabled()) return;
+  if (destroying_ || !c.visible() || !c.isEffectivelyEnabled()) return;
   if (!modal_) toolkit_.Activate(*this);
   if (c.canTakeFocus()) {
     SetFocus(c);
@@ -406,7 +396,7 @@ void Dialog::Click(int id) {
 
 void Dialog::Choose(int id, int item) {
   Control& c = control(id);
-  if (!c.visible() || !c.isEffectivelyEnabled()) return;
+  if (destroying_ || !c.visible() || !c.isEffectivelyEnabled()) return;
   SetFocus(c);
   if (holder_ != &c) return;
   c.SetSelection(item);
@@ -415,7 +405,7 @@ void Dialog::Choose(int id, int item) {
 
 void Dialog::PasteText(int id, std::string_view pasted) {
   Control& box = control(id);
-  if (!box.isEffectivelyEnabled() || box.readOnly()) return;
+  if (destroying_ || !box.isEffectivelyEnabled() || box.readOnly()) return;
   SetFocus(box);
   if (holder_ != &box) return;
   const std::string& text = box.text();
@@ -431,7 +421,7 @@ void Dialog::PasteText(int id, std::string_view pasted) {
 
 void Dialog::Scroll(int id, int position) {
   Control& bar = control(id);
-  if (bar.isEffectivelyEnabled()) bar.SetPosition(position);
+  if (!destroying_ && bar.isEffectivelyEnabled()) bar.SetPosition(position);
 }
 
 void Dialog::Initialize() {
@@ -498,6 +488,51 @@ void Dialog::EndDialog(int result) {
   } else {
     Hide();
   }
+}
+
+void Dialog::DestroyLater() {
+  if (destroying_) return;
+  destroying_ = true;
+  ended_ = true;
+  Hide();
+  toolkit_.Forget(*this);
+  toolkit_.Post([this, alive = std::weak_ptr<bool>(alive_)] {
+    const auto stillThere = alive.lock();
+    if (!stillThere || !*stillThere) return;
+    Destroy();
+    toolkit_.Release(*this);
+  });
+}
+
+void Dialog::SetScrollRange(int minimum, int maximum) {
+  scrollMinimum_ = minimum;
+  scrollMaximum_ = std::max(minimum, maximum);
+  scrollPosition_ = std::clamp(scrollPosition_, scrollMinimum_, scrollMaximum_);
+  if (observer_) observer_->ScrollChanged();
+}
+
+void Dialog::SetScrollPosition(int position) {
+  position = std::clamp(position, scrollMinimum_, scrollMaximum_);
+  if (position == scrollPosition_) return;
+  scrollPosition_ = position;
+  if (observer_) observer_->ScrollChanged();
+}
+
+void Dialog::ScrollBy(ScrollAction action, int thumbPosition) {
+  if (destroying_) return;
+  const int asked = action == ScrollAction::Thumb ? thumbPosition : scrollPosition_;
+  if (scrollHandler_) {
+    scrollHandler_(action, asked);
+  } else if (action == ScrollAction::Thumb) {
+    SetScrollPosition(asked);
+  }
+}
+
+Rect Dialog::ScreenRectOf(const Control& c) const {
+  Rect r = ToPixels(c.rect());
+  r.x += std::max(0, windowRect_.x);
+  r.y += std::max(0, windowRect_.y) - scrollPosition_;
+  return r;
 }
 
 void Dialog::MoveWindow(Rect pixels) {

@@ -11,6 +11,9 @@
 //     synchronously and re-entrantly: handlers may move the focus again or show message boxes.
 //     A control gets FocusOut only if it got FocusIn. If a FocusOut handler moves the focus
 //     elsewhere, the original target B does not get its FocusIn.
+//     SetFocus on a control that cannot take the focus (disabled, also through its group box;
+//     hidden; a label, group box, progress bar or picture) leaves the focus and the focus
+//     target where they are and fires nothing.
 //  3. Before FocusOut, a control with a Validate handler is asked; answering false keeps the
 //     focus where it is and fires nothing else (the forms toolkit's Validate with Cancel).
 //  4. A message box takes the focus: the control that holds it gets FocusOut when the box
@@ -56,8 +59,11 @@ enum class Event {
   SelChange,     // the user chose another item of a combo or list box
   Scroll,        // a scroll bar's position changed
   MaskRejected,  // a masked edit box refused a keystroke
-  DoubleClick,
+  DoubleClick,   // a box: the user double-clicked a word (it is selected first)
 };
+
+// What the user asks of a scrolling dialog's own scroll bar.
+enum class ScrollAction { LineUp, LineDown, PageUp, PageDown, Thumb };
 
 // A renderer keeps real widgets in step with the model through this interface.
 class DialogObserver {
@@ -67,6 +73,7 @@ class DialogObserver {
   virtual void FocusChanged(Control* holder) = 0;
   virtual void CaptionChanged() = 0;
   virtual void GeometryChanged() = 0;
+  virtual void ScrollChanged() {}  // a scrolling dialog's scroll position or range
 };
 
 class Dialog {
@@ -88,7 +95,6 @@ class Dialog {
   Control* find(int id) const;
   Control* find(std::string_view name) const;
   const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
-  void SetTabOrder(const std::vector<int>& ids);
   // Text helpers in the manner of the dialog framework.
   std::string GetDlgItemText(int id) const { return control(id).text(); }
   void SetDlgItemText(int id, std::string_view text) { control(id).SetText(text); }
@@ -123,6 +129,8 @@ class Dialog {
   void Choose(int id, int item);
   void PasteText(int id, std::string_view text);  // replaces the box's selected text
   void Scroll(int id, int position);
+  void ScrollBy(ScrollAction action, int thumbPosition = 0);  // the dialog's own scroll bar
+  void DoubleClickWord(int id, int offset);  // a box: selects the word at the text offset
   void CloseBox() { OnClose(); }
   void Tab(bool backward = false);
 
@@ -133,6 +141,12 @@ class Dialog {
   void Hide();
   void Destroy();
   void EndDialog(int result);
+  // Ends a modeless window from one of its own handlers (the form's Save or Delete): hides it at
+  // once and destroys it after the current event has been handled (Toolkit::Post), so neither
+  // the model nor the renderer touches it afterwards. A window the toolkit keeps
+  // (Toolkit::Keep) is deleted then; from now on the window takes no more input.
+  void DestroyLater();
+  bool isDestroying() const { return destroying_; }
   bool isModal() const { return modal_; }
   bool isCreated() const { return created_; }
   bool isShown() const { return shown_; }
@@ -142,6 +156,24 @@ class Dialog {
   // The position and size given in pixels by the program (-1: the template's).
   Rect windowRect() const { return windowRect_; }
   void MoveWindow(Rect pixels);
+
+  // A scrolling dialog (a template with a vertical scroll bar) keeps its own scroll position,
+  // in pixels of its content (ui/DialogUnits.h); the renderer shows the content from there and
+  // never scrolls by itself. The user's scroll bar actions come to OnScrollAction's handler with
+  // the position they ask for (the thumb's for Thumb, the current one otherwise); without a
+  // handler the thumb moves the content and the other actions do nothing, as in the dialog
+  // framework. Page Up and Page Down are plain keys (Key::kPageUp, Key::kPageDown).
+  int scrollPosition() const { return scrollPosition_; }
+  int scrollMinimum() const { return scrollMinimum_; }
+  int scrollMaximum() const { return scrollMaximum_; }
+  void SetScrollRange(int minimum, int maximum);
+  void SetScrollPosition(int position);  // clamped to the range
+  void OnScrollAction(std::function<void(ScrollAction, int position)> handler) {
+    scrollHandler_ = std::move(handler);
+  }
+  // A control's rectangle on the screen now, in pixels: the window's position plus the
+  // control's place in the content, less the scroll position.
+  Rect ScreenRectOf(const Control& control) const;
 
   // A renderer registers itself here (one at a time).
   void SetObserver(DialogObserver* observer) { observer_ = observer; }
@@ -192,9 +224,16 @@ class Dialog {
   bool created_ = false;
   bool shown_ = false;
   bool ended_ = false;
+  bool destroying_ = false;
   int result_ = 0;
   Rect windowRect_{-1, -1, -1, -1};
+  int scrollPosition_ = 0;
+  int scrollMinimum_ = 0;
+  int scrollMaximum_ = 0;
+  std::function<void(ScrollAction, int)> scrollHandler_;
   DialogObserver* observer_ = nullptr;
+  // Tells a posted destruction whether the dialog still exists.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace ui

@@ -18,13 +18,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBlock>
-#include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <optional>
 
 #include "ui/Toolkit.h"
 #include "ui/qt/KeyMapping.h"
@@ -110,7 +110,7 @@ QString ObjectNameOf(const Control& c) {
 }  // namespace
 
 DialogWindow::DialogWindow(QtBackend& backend, Dialog& dialog)
-    : backend_(backend), dialog_(&dialog), units_(DialogFont()) {
+    : backend_(backend), dialog_(&dialog), units_() {
   const DialogTemplate& layout = dialog.layout();
   setFont(DialogFont());
   setObjectName(dialog.resourceId() != 0 ? QString::number(dialog.resourceId())
@@ -125,19 +125,17 @@ DialogWindow::DialogWindow(QtBackend& backend, Dialog& dialog)
 
   QWidget* surface = this;
   if (layout.verticalScrollBar) {
-    // The content keeps its template size and scrolls inside the window.
-    auto* frame = new QVBoxLayout(this);  // owned by the window, as Qt's widgets are
-    frame->setContentsMargins(0, 0, 0, 0);
-    scrollArea_ = new QScrollArea(this);
-    scrollArea_->setFrameShape(QFrame::NoFrame);
-    scrollArea_->setFocusPolicy(Qt::NoFocus);
-    scrollArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scrollArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    auto* content = new QWidget;
-    content->setFixedSize(clientSize_);
-    scrollArea_->setWidget(content);
-    frame->addWidget(scrollArea_);
-    surface = content;
+    // The content keeps its template size and sits in a viewport at the model's scroll
+    // position; the scroll bar beside it asks the model and shows what the model holds.
+    viewport_ = new QWidget(this);  // owned by the window, as Qt's widgets are
+    content_ = new QWidget(viewport_);
+    content_->setFixedSize(clientSize_);
+    scrollBar_ = new QScrollBar(Qt::Vertical, this);
+    scrollBar_->setObjectName(QStringLiteral("dialogScrollBar"));
+    scrollBar_->setFocusPolicy(Qt::NoFocus);
+    connect(scrollBar_, &QScrollBar::actionTriggered, this,
+            [this](int action) { UserScrolledDialog(action); });
+    surface = content_;
   }
   CreateWidgets(surface);
   installEventFilter(this);  // keys that reach the window itself (no control holds the focus)
@@ -288,15 +286,15 @@ void DialogWindow::ConnectUserChoices(std::size_t i) {
 
 void DialogWindow::SizeWindow() {
   QSize size = clientSize_;
-  if (scrollArea_) {
-    size.rwidth() += scrollArea_->verticalScrollBar()->sizeHint().width();
+  if (scrollBar_) {
+    size.rwidth() += scrollBar_->sizeHint().width();
     if (const QScreen* display = screen())
       size.setHeight(std::min(size.height(), display->availableGeometry().height() * 9 / 10));
   }
   const Rect given = dialog_ ? dialog_->windowRect() : Rect{-1, -1, -1, -1};
   if (given.width > 0) size.setWidth(given.width);
   if (given.height > 0) size.setHeight(given.height);
-  if (scrollArea_) {
+  if (scrollBar_) {
     setMinimumSize(0, 0);
     resize(size);
   } else {
@@ -564,7 +562,6 @@ void DialogWindow::FocusChanged(Control* holder) {
   if (!holder) return;
   if (Item* item = ItemOf(*holder)) {
     ApplyTextSelection(*item);  // Qt drops a box's selection when it loses the focus
-    if (scrollArea_) scrollArea_->ensureWidgetVisible(item->widget);
   }
 }
 
@@ -578,6 +575,62 @@ void DialogWindow::SyncFocus() {
     }
   }
   if (focusWidget() && focusWidget() != this) setFocus(Qt::OtherFocusReason);
+}
+
+void DialogWindow::ScrollChanged() {
+  if (!dialog_ || !scrollBar_) return;
+  const Syncing syncing(syncing_);
+  scrollBar_->setRange(dialog_->scrollMinimum(), dialog_->scrollMaximum());
+  scrollBar_->setPageStep(std::max(1, viewport_->height()));
+  scrollBar_->setValue(dialog_->scrollPosition());
+  content_->move(0, -dialog_->scrollPosition());
+}
+
+void DialogWindow::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  if (!scrollBar_) return;
+  const int barWidth = scrollBar_->sizeHint().width();
+  viewport_->setGeometry(0, 0, std::max(0, width() - barWidth), height());
+  scrollBar_->setGeometry(width() - barWidth, 0, barWidth, height());
+  ScrollChanged();
+}
+
+// The scroll bar's line, page and thumb actions go to the model; the bar then shows the
+// position the model took, not the one Qt would have moved to.
+void DialogWindow::UserScrolledDialog(int action) {
+  if (!dialog_ || syncing_ > 0) return;
+  std::optional<ScrollAction> asked;
+  switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd:
+      asked = ScrollAction::LineDown;
+      break;
+    case QAbstractSlider::SliderSingleStepSub:
+      asked = ScrollAction::LineUp;
+      break;
+    case QAbstractSlider::SliderPageStepAdd:
+      asked = ScrollAction::PageDown;
+      break;
+    case QAbstractSlider::SliderPageStepSub:
+      asked = ScrollAction::PageUp;
+      break;
+    case QAbstractSlider::SliderMove:
+      asked = ScrollAction::Thumb;
+      break;
+    default:
+      break;
+  }
+  const int thumb = scrollBar_->sliderPosition();
+  if (asked) backend_.Call([this, &asked, thumb] { dialog_->ScrollBy(*asked, thumb); });
+  if (dialog_) scrollBar_->setSliderPosition(dialog_->scrollPosition());
+}
+
+void DialogWindow::wheelEvent(QWheelEvent* e) {
+  if (!dialog_ || !scrollBar_) return QDialog::wheelEvent(e);
+  const int notches = e->angleDelta().y() / 120;
+  const ScrollAction action = notches > 0 ? ScrollAction::LineUp : ScrollAction::LineDown;
+  for (int i = 0; i < std::abs(notches) && dialog_; ++i)
+    backend_.Call([this, action] { dialog_->ScrollBy(action); });
+  e->accept();
 }
 
 void DialogWindow::CaptionChanged() {

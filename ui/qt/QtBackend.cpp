@@ -10,6 +10,7 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <iostream>
@@ -141,6 +142,21 @@ void QtBackend::Caught(std::exception_ptr error) noexcept {
   }
 }
 
+void QtBackend::ScheduleIdle() noexcept {
+  if (idlePending_ || idling_ || ending_) return;
+  idlePending_ = true;
+  // A zero timer fires once the events that wait have been handled: the framework's idle time.
+  QTimer::singleShot(0, context_.get(), [this] {
+    idlePending_ = false;
+    idling_ = true;
+    std::vector<QPointer<FrameWidget>> windows;
+    for (const auto& [frame, window] : frames_) windows.emplace_back(window.get());
+    for (const QPointer<FrameWidget>& window : windows)
+      if (window) Call([&window] { window->Idle(); });
+    idling_ = false;
+  });
+}
+
 void QtBackend::ThrowIfEnding() const {
   if (ending_) throw ProcessEnd{exitCode_};
 }
@@ -201,6 +217,8 @@ void QtBackend::RunModal(Dialog& dialog) {
 }
 
 void QtBackend::EndModal(Dialog& dialog) {
+  // The window leaves the screen at once, before its caller shows the next box or dialog.
+  if (const auto it = dialogs_.find(&dialog); it != dialogs_.end()) it->second->hide();
   for (const ModalRun& run : modalRuns_)
     if (run.dialog == &dialog) run.loop->quit();
 }

@@ -33,7 +33,7 @@ TEST_F(UploadTest, SendsThePackageTheTrustExpectsAndKeepsItInSent) {
         for (const ui::Dialog* shown : driver.shownWindows()) {
           EXPECT_NE(shown->resourceId(), mirsa::IDD_PROGRESS);
         }
-        EXPECT_FALSE(driver.waitCursor());
+        EXPECT_FALSE(toolkit.waitCursorShown());
       },
       IDD_UPLOAD);
   EnterAndAccept();
@@ -137,7 +137,7 @@ TEST_F(UploadTest, OfficerBoxesRefuseTheFieldSeparatorWithTheTone) {
           IDD_UPLOAD);
   Close();
   Run();
-  EXPECT_EQ(toolkit.tones(), (std::vector<ui::Tone>{{430, 500}}));
+  EXPECT_EQ(driver.sounds(), (std::vector<ui::Tone>{{430, 500}}));
 }
 
 // The text put a stale backup back at every opening: verifications made after an abandoned

@@ -177,7 +177,7 @@ class UploadTest : public ClientTest {
     mirsa::CUploadDlg upload(toolkit, line, settings);
     upload.DoModal();
     EXPECT_TRUE(driver.scriptDone()) << driver.stepsLeft() << " steps left";
-    EXPECT_FALSE(driver.waitCursor());
+    EXPECT_FALSE(toolkit.waitCursorShown());
   }
 
   platform::ScopedFixedClock clock{kAckTime};

@@ -23,7 +23,9 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -362,7 +364,7 @@ TEST_F(QtRenderer, APictureControlShowsItsBitmap) {
 TEST_F(QtRenderer, ControlsSitAtTheirTemplateRectanglesWithTheirNames) {
   QDialog* window = ShowActive();
   ASSERT_TRUE(window);
-  const ui::qt::DialogUnits units(ui::qt::DialogFont());
+  const ui::qt::DialogUnits units;
   EXPECT_EQ(window->size(), units.ToPixels(ui::Size{220, 140}));
   EXPECT_EQ(Widget<QLineEdit>(kB)->geometry(), units.ToPixels(ui::Rect{50, 23, 80, 12}));
   EXPECT_EQ(Widget<QLineEdit>(kA)->accessibleName(), "Name :");
@@ -453,8 +455,13 @@ TEST(QtBackend, AnyOtherExceptionInAHandlerEndsTheProcessWithCode70) {
 
 TEST_F(QtRenderer, AModalRunReturnsTheResultWhenTheDialogEnds) {
   QTimer::singleShot(0, [&] { QTest::mouseClick(Widget<QPushButton>(ui::IDOK), Qt::LeftButton); });
+  bool visibleAfterEnd = true;
+  dialog.On(ui::IDOK, Event::Click, [&] {
+    dialog.EndDialog(ui::IDOK);
+    visibleAfterEnd = backend.windowOf(dialog)->isVisible();  // gone before the caller goes on
+  });
   EXPECT_EQ(dialog.DoModal(), ui::IDOK);
-  EXPECT_FALSE(backend.windowOf(dialog)->isVisible());
+  EXPECT_FALSE(visibleAfterEnd);
 }
 
 TEST_F(QtRenderer, AWindowTheUserActivatesBecomesTheToolkitsActiveWindow) {
@@ -486,7 +493,25 @@ TEST_F(QtRenderer, AWindowDestroyedByItsOwnButtonGoesSafely) {
   EXPECT_NE(backend.windowOf(dialog), watch.data());
 }
 
-TEST(QtBackend, ATallDialogScrollsItsContent) {
+TEST(QtBackend, AKeptWindowEndingItselfFromARealClickIsDeletedAfterTheEvent) {
+  ui::qt::QtBackend backend;
+  ui::Toolkit toolkit(backend);
+  ui::Dialog& form = toolkit.Keep(std::make_unique<ui::Dialog>(toolkit, Form()));
+  form.On(kSave, Event::Click, [&] { form.DestroyLater(); });
+  form.Create();
+  form.Show();
+  const QPointer<QDialog> window = backend.windowOf(form);
+  ASSERT_TRUE(window);
+  QTest::mouseClick(window->findChild<QPushButton*>(QString::number(kSave)), Qt::LeftButton);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(toolkit.keeps(form));
+  QCoreApplication::processEvents();  // the posted destruction
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(toolkit.keeps(form));
+  EXPECT_TRUE(window.isNull());
+}
+
+TEST(QtBackend, ATallDialogShowsItsContentAtTheModelsScrollPositionAndAsksTheModelToScroll) {
   ui::qt::QtBackend backend;
   ui::Toolkit toolkit(backend);
   ui::DialogTemplate t{
@@ -494,19 +519,49 @@ TEST(QtBackend, ATallDialogScrollsItsContent) {
   t.controls = {{.kind = ControlKind::Edit, .id = 1, .rect = {10, 10, 80, 12}},
                 {.kind = ControlKind::Edit, .id = 2, .rect = {10, 800, 80, 12}}};
   ui::Dialog form(toolkit, t);
+  std::vector<std::pair<ui::ScrollAction, int>> asked;
+  std::vector<int> keys;
+  form.OnScrollAction([&](ui::ScrollAction action, int position) {
+    asked.emplace_back(action, position);
+    form.SetScrollPosition(action == ui::ScrollAction::LineDown ? form.scrollPosition() + 30
+                                                                : position);
+  });
+  form.SetKeyPreview([&](ui::Control*, ui::Key& key) { keys.push_back(key.code); });
   form.Create();
+  form.SetScrollRange(0, 900);
   form.MoveWindow(ui::Rect{45, 70, -1, 500});  // as the entry form places itself
   form.Show();
   QDialog* window = backend.windowOf(form);
-  auto* area = window->findChild<QScrollArea*>();
-  ASSERT_TRUE(area);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  auto* bar = window->findChild<QScrollBar*>("dialogScrollBar");
+  ASSERT_TRUE(bar);
   EXPECT_EQ(window->height(), 500);
   EXPECT_EQ(window->pos(), QPoint(45, 70));
-  const ui::qt::DialogUnits units(ui::qt::DialogFont());
-  EXPECT_EQ(area->widget()->size(), units.ToPixels(ui::Size{200, 843}));
-  EXPECT_EQ(area->verticalScrollBar()->value(), 0);
-  form.SetFocus(2);  // a box far down comes into view
-  EXPECT_GT(area->verticalScrollBar()->value(), 0);
+  QLineEdit* far = window->findChild<QLineEdit*>("2");
+  EXPECT_EQ(far->parentWidget()->height(), 1370);  // 843 units at 1.625 pixels
+  EXPECT_EQ(bar->maximum(), 900);
+
+  form.SetFocus(2);  // the renderer does not scroll by itself
+  EXPECT_EQ(bar->value(), 0);
+  EXPECT_EQ(far->parentWidget()->y(), 0);
+  form.SetScrollPosition(450);
+  EXPECT_EQ(bar->value(), 450);
+  EXPECT_EQ(far->parentWidget()->y(), -450);
+  EXPECT_EQ(form.ScreenRectOf(form.control(2)).y, 70 + 1300 - 450);
+
+  bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(form.scrollPosition(), 480);
+  EXPECT_EQ(bar->value(), 480);
+  bar->setSliderPosition(100);  // as a drag of the thumb does
+  EXPECT_EQ(form.scrollPosition(), 100);
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0], std::make_pair(ui::ScrollAction::LineDown, 450));
+  EXPECT_EQ(asked[1], std::make_pair(ui::ScrollAction::Thumb, 100));
+
+  QTest::keyClick(window->findChild<QLineEdit*>("2"), Qt::Key_PageDown);
+  QTest::keyClick(window->findChild<QLineEdit*>("2"), Qt::Key_PageUp);
+  EXPECT_EQ(keys, (std::vector<int>{ui::Key::kPageDown, ui::Key::kPageUp}));
+  EXPECT_EQ(form.scrollPosition(), 100) << "the keys are the model's to act on";
 }
 
 TEST(QtBackend, AWaitingLoopUnwindsWhenAHandlerEndsTheProcess) {
@@ -597,6 +652,37 @@ TEST(QtFrame, TheFrameShowsItsMenuPanesAndViewAndAsksBeforeClosing) {
   frame.Close();
   EXPECT_EQ(backend.windowOf(frame), nullptr);
   EXPECT_EQ(backend.Exec(), 0);  // closing the main window ends the process
+}
+
+TEST(QtFrame, TheDialogBarDocksAtTheTopAndItsButtonsFollowTheCommandUpdateWhenIdle) {
+  ui::qt::QtBackend backend;
+  ui::Toolkit toolkit(backend);
+  TestFrame frame(toolkit, "TALVOClient - Korvex");
+  ui::DialogTemplate t{.resourceId = 103, .size = {481, 17}, .captionBar = false};
+  t.controls = {{.kind = ControlKind::PushButton, .id = 32771, .text = "|<", .rect = {2, 2, 20, 13}},
+                {.kind = ControlKind::PushButton, .id = 1038, .text = "&Find", .rect = {30, 2, 40, 13}}};
+  ui::Dialog bar(toolkit, t);
+  frame.SetDialogBar(&bar);
+  frame.SetAccelerators({{ui::Key{ui::Key::kF1}, 57670}});
+  frame.ShowMaximized();
+  QMainWindow* window = backend.windowOf(frame);
+  auto* dock = window->findChild<QToolBar*>("dialogBar");
+  ASSERT_TRUE(dock);
+  EXPECT_FALSE(dock->isVisible());
+  frame.ShowDialogBar(true);
+  EXPECT_TRUE(dock->isVisible());
+  auto* first = dock->findChild<QPushButton*>("32771");
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(first->isEnabled());  // Add is off in the test frame
+  frame.addEnabled = true;
+  toolkit.Post([] {});  // any event: the idle time follows it
+  EXPECT_TRUE(QTest::qWaitFor([&] { return first->isEnabled(); }));  // at idle time
+  QTest::mouseClick(first, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  QTest::keyClick(window, Qt::Key_F1);
+  EXPECT_EQ(frame.commands, (std::vector<int>{32771, 57670}));
+  frame.ShowDialogBar(false);
+  EXPECT_FALSE(dock->isVisible());
 }
 
 TEST(KeyMapping, QtKeysBecomeTheModelsKeys) {
