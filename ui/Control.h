@@ -102,6 +102,11 @@ class Control {
   bool canRedo() const { return !redo_.empty(); }
   // The state an undo (or redo) would bring back, for the editing path to check it against the
   // box's filters first; nothing when there is none.
+  struct EditState {
+    std::string text;
+    int selStart = 0;
+    int selLength = 0;
+  };
   const EditState* undoState() const { return undo_.empty() ? nullptr : &undo_.back(); }
   const EditState* redoState() const { return redo_.empty() ? nullptr : &redo_.back(); }
   void UndoTo(bool redo);  // moves one step back (or forward) in the history
