@@ -80,6 +80,26 @@ TEST_F(ExportToDisk, OnlyTheCheckedApplicationsFileIsSent) {
   EXPECT_TRUE(fs::exists("MIRSA/Checked/CHECKAPP.txt"));
 }
 
+// Export and Export to Floppy share the letter E: Alt+E only moves the focus between them.
+TEST_F(ExportToDisk, AltENeverPressesEitherExportButton) {
+  Choose("CHECKAPP.1");
+  const ui::Key altE{'e', false, false, true};
+  driver.Press(altE);
+  ExpectFocus(IDC_EXPORT_EXPORT);
+  driver.Press(altE);
+  ExpectFocus(IDC_EXPORT_TO_DISK);
+  driver.Press(ui::Key{'E', true, false, true});
+  ExpectFocus(IDC_EXPORT_EXPORT);
+  driver.Press(ui::Key{'p', false, false, true});  // a letter of its own presses its button
+  Cancel();
+  Run();
+  EXPECT_EQ(driver.shellOpened().size(), 1u);
+  EXPECT_TRUE(driver.boxes().empty());
+  EXPECT_TRUE(OnDisk().empty());
+  EXPECT_TRUE(fs::is_empty(Here() / "MIRSA/Export"));
+  ExpectCheckedFileKept();
+}
+
 TEST_F(ExportToDisk, NoDiskOrSeveralDisks) {
   driver.Click(IDC_EXPORT_TO_DISK);
   ExpectBox("Please select the file to be extracted", "TALVO-EXPORT");
