@@ -78,6 +78,11 @@ bool CMainFrame::IsCommandEnabled(int command) const {
 
 void CMainFrame::OnCommand(int command) {
   if (!IsCommandEnabled(command)) return;
+  // In context-help mode a click on a command asks for help instead of running it.
+  if (contextHelpMode_ && command != ID_CONTEXT_HELP) {
+    OnContextHelpClick();
+    return;
+  }
   switch (command) {
     case ID_APPLICATION_ADD:
       LaunchForm(kModeAdd);
@@ -141,7 +146,7 @@ void CMainFrame::OnParameter() {
 
 void CMainFrame::OnUpload() {
   navBar_->ShowBar(false);
-  // The upload dialog (CUploadDlg) runs here, modally, once it exists.
+  // The upload dialog runs here, modally: RunUploadDialog(toolkit()) (mirsaclient/upload).
   if (g_pApplicationForm) navBar_->ShowBar(true);  // a form still open keeps its bar
 }
 

@@ -47,7 +47,8 @@ class CMainFrame : public ui::FrameWindow {
   void OnCommand(int command) override;
   // The navigation bar's buttons, passed to the open form.
   void OnBarCommand(int id);
-  // A click in context-help mode (after Shift+F1).
+  // A click in context-help mode (after Shift+F1): on the view, or on a menu command or a bar
+  // button (OnCommand), it ends in the help routine instead.
   void OnContextHelpClick();
   bool contextHelpMode() const { return contextHelpMode_; }
 

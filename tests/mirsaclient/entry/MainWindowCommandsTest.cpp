@@ -185,6 +185,10 @@ TEST_F(MainWindow, EveryOtherHelpRequestOpensTheHelpFile) {
   EXPECT_TRUE(frame.PressKey({ui::Key::kF1, /*shift=*/true}));
   EXPECT_TRUE(frame.contextHelpMode());
   frame.OnContextHelpClick();  // opens
+  EXPECT_TRUE(frame.PressKey({ui::Key::kF1, /*shift=*/true}));
+  Command(ID_APPLICATION_ADD);  // a click on a command in context-help mode: help, not the form
+  EXPECT_FALSE(g_bFormOpen);
+  EXPECT_FALSE(frame.contextHelpMode());
   ASSERT_EQ(driver.shellOpened().size(), 2u);
   EXPECT_EQ(driver.shellOpened()[0], std::filesystem::current_path() / "MIRSAKORVEXHELP.CHM");
   EXPECT_EQ(driver.shellOpened()[0].parent_path(), std::filesystem::current_path());
