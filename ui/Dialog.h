@@ -20,9 +20,10 @@
 //     opens, and whichever control is the focus target when the box closes gets FocusIn.
 //     SetFocus while a box is open only changes the target.
 //  5. Key presses pass the dialog's key preview first, then the control's key handler; either
-//     may drop the key (set its code to 0). Then Tab moves to the next enabled, visible tab
-//     stop in tab order (Shift+Tab to the previous), Enter presses the default button (if it is
-//     enabled; a multi-line box that wants Return takes Enter itself), Escape presses the
+//     may drop the key (set its code to 0). Then access keys act (ui/AccessKeys.h: Alt and a
+//     marked letter, or the letter alone in a dialog without boxes), Tab moves to the next enabled,
+//     visible tab stop in tab order (Shift+Tab to the previous), Enter presses the default button
+//     (if it is enabled; a multi-line box that wants Return takes Enter itself), Escape presses the
 //     cancel button, and other keys edit the focused box.
 //  6. A click moves the focus to the button first (rule 2). The click happens only if the
 //     button then holds the focus and is enabled: a FocusOut handler that takes the focus
@@ -201,7 +202,6 @@ class Dialog {
   void Fire(Control& control, Event event);
   bool Validate(Control& control);
   void Initialize();
-  void EditText(Control& box, const Key& key);
   void EditMasked(Control& box, const Key& key);
   Control* NextTabStop(Control* from, bool backward) const;
   std::vector<Control*> Find(std::function<bool(const Control&)> test) const;

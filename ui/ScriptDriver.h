@@ -97,6 +97,8 @@ class ScriptDriver : public Backend {
   bool ShellOpen(const std::filesystem::path& file) override;
   const std::vector<std::filesystem::path>& shellOpened() const { return shellOpened_; }
   void SetShellOpenResult(bool accepted) { shellOpenResult_ = accepted; }
+  std::string ClipboardText() const override { return clipboard_; }
+  void SetClipboardText(std::string_view text) override { clipboard_ = std::string(text); }
 
  private:
   struct Step {
@@ -112,6 +114,7 @@ class ScriptDriver : public Backend {
   std::deque<Step> steps_;
   std::vector<std::filesystem::path> shellOpened_;
   bool shellOpenResult_ = true;
+  std::string clipboard_;
   std::mutex postedLock_;  // tasks may be posted from a worker thread
   std::deque<std::function<void()>> posted_;
   std::vector<MessageBoxSpec> boxes_;

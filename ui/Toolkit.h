@@ -53,9 +53,9 @@ class Toolkit {
   bool waitCursorShown() const { return waitCursors_ > 0; }
 
   // The clipboard's text.
-  const std::string& clipboardText() const { return clipboard_; }
-  void SetClipboardText(std::string_view text) { clipboard_ = std::string(text); }
-  void ClearClipboard() { clipboard_.clear(); }
+  std::string clipboardText() const { return backend_.ClipboardText(); }
+  void SetClipboardText(std::string_view text) { backend_.SetClipboardText(text); }
+  void ClearClipboard() { backend_.SetClipboardText(""); }
 
   // Ends the process with an exit code: throws ProcessEnd, which every modal run passes on.
   [[noreturn]] void EndProcess(int exitCode = 0);
@@ -88,7 +88,6 @@ class Toolkit {
  private:
   Backend& backend_;
   std::vector<Dialog*> active_;  // the last one is active
-  std::string clipboard_;
   int waitCursors_ = 0;
   bool ending_ = false;
   int exitCode_ = 0;

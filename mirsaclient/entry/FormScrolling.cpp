@@ -60,7 +60,7 @@ void CApplicationForm::ResetDateBox(int id) {
 // typing an address). Page Down and Page Up scroll the whole form by 450. Alt and the marked
 // letter of a button's caption press it, as in every dialog.
 void CApplicationForm::OnKeyPreview(ui::Key& key) {
-  if (key.alt && ui::PressAccessKey(*this, key)) return;
+  if (key.alt && ui::HandleAccessKey(*this, key)) return;
   switch (key.code) {
     case ui::Key::kEscape:
       key.code = ui::Key::kNone;

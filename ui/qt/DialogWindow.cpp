@@ -3,14 +3,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -90,19 +91,6 @@ int FromDisplayOffset(const std::string& text, int shown) {
   return offset;
 }
 
-// The lower-case access key that "&" marks in a control's text, or 0.
-char AccessKeyOf(const std::string& text) {
-  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] != '&') continue;
-    if (text[i + 1] == '&') {
-      ++i;
-      continue;
-    }
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + 1])));
-  }
-  return 0;
-}
-
 QString ObjectNameOf(const Control& c) {
   return c.name().empty() ? QString::number(c.id()) : ToQt(c.name());
 }
@@ -166,7 +154,7 @@ void DialogWindow::CreateWidgets(QWidget* surface) {
       Watch(area->viewport(), i);
     ConnectUserChoices(i);
   }
-  // A label's access key moves the focus to the control after it, as in the dialog manager.
+  // A box's label is its buddy, for the accessibility tools (the model handles access keys).
   for (std::size_t i = 0; i < items_.size(); ++i) {
     auto* label = qobject_cast<QLabel*>(items_[i].widget);
     if (!label || items_[i].control->kind() != ControlKind::Label) continue;
@@ -450,19 +438,19 @@ void DialogWindow::ApplyEnabledAll() {
 
 void DialogWindow::ApplyTextSelection(Item& item) {
   const Control& c = *item.control;
-  const int start = c.selectionStart();
-  const int length = c.selectionLength();
+  const int anchor = c.anchor();
+  const int caret = c.caret();
   if (auto* edit = qobject_cast<QLineEdit*>(item.widget)) {
-    if (length > 0) {
-      edit->setSelection(start, length);
+    if (anchor != caret) {
+      edit->setSelection(anchor, caret - anchor);  // the caret where the model has it
     } else {
       edit->deselect();
-      edit->setCursorPosition(start);
+      edit->setCursorPosition(caret);
     }
   } else if (auto* text = qobject_cast<QPlainTextEdit*>(item.widget)) {
     QTextCursor cursor(text->document());
-    cursor.setPosition(ToDisplayOffset(c.text(), start));
-    cursor.setPosition(ToDisplayOffset(c.text(), start + length), QTextCursor::KeepAnchor);
+    cursor.setPosition(ToDisplayOffset(c.text(), anchor));
+    cursor.setPosition(ToDisplayOffset(c.text(), caret), QTextCursor::KeepAnchor);
     text->setTextCursor(cursor);
     text->ensureCursorVisible();
   }
@@ -691,6 +679,9 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::Wheel:
       return item && item->control->kind() == ControlKind::ComboBox;  // would choose an item
     case QEvent::ContextMenu:
+      if (!item || !item->control->isBox()) return false;
+      ShowContextMenu(*item, static_cast<QContextMenuEvent*>(e)->pos());
+      return true;
     case QEvent::InputMethod:
       return item && item->control->isBox();  // would edit behind the model's back
     default:
@@ -723,82 +714,52 @@ bool DialogWindow::OnKey(Item* item, QKeyEvent& e) {
   if (item && PassesToWidget(*item, e)) return false;
   const KeyIntent intent = Interpret(e);
   backend_.Call([this, &intent] {
-    Control* focused = dialog_->focus();
-    switch (intent.kind) {
-      case KeyIntent::Kind::Ignore:
-        break;
-      case KeyIntent::Kind::Keys:
-        for (const Key& key : intent.keys) {
-          if (!dialog_) break;
-          dialog_->PressKey(key);
-        }
-        break;
-      case KeyIntent::Kind::Copy:
-        if (focused) CopySelection(*focused);
-        break;
-      case KeyIntent::Kind::Cut:
-        if (focused && focused->isBox() && !focused->readOnly() && !focused->style().password &&
-            focused->selectionLength() > 0) {
-          CopySelection(*focused);
-          dialog_->PressKey(Key{Key::kDelete});
-        }
-        break;
-      case KeyIntent::Kind::Paste:
-        if (focused && focused->isBox()) PasteInto(*focused);
-        break;
-      case KeyIntent::Kind::AccessKey:
-        OnAccessKey(intent.accessKey);
-        break;
+    for (const Key& key : intent.keys) {
+      if (!dialog_) break;
+      dialog_->PressKey(key);
     }
   });
   return true;
 }
 
-void DialogWindow::CopySelection(const Control& box) const {
-  if (!box.isBox() || box.style().password || box.selectionLength() == 0) return;
-  const std::string selected = box.text().substr(static_cast<std::size_t>(box.selectionStart()),
-                                                 static_cast<std::size_t>(box.selectionLength()));
-  box.dialog().toolkit().SetClipboardText(selected);
-  QGuiApplication::clipboard()->setText(ToQt(selected));
-}
-
-void DialogWindow::PasteInto(Control& box) {
-  std::string text = FromQt(QGuiApplication::clipboard()->text());
-  if (box.kind() == ControlKind::MultiLineEdit) {
-    std::string withBreaks;  // lines break with CR LF in the model
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) withBreaks.push_back('\r');
-      withBreaks.push_back(text[i]);
+// The platform's context menu of a box: the same editing commands as the keys, sent as keys.
+void DialogWindow::ShowContextMenu(Item& item, QPoint at) {
+  Control& box = *item.control;
+  backend_.Call([this, &box] { dialog_->Click(box.id()); });
+  if (!dialog_ || dialog_->focus() != &box) return;
+  const bool editable = !box.readOnly();
+  const bool selected = box.selectionLength() > 0;
+  const bool secret = box.style().password;
+  struct Command {
+    const char* text;
+    Key key;
+    bool enabled;
+  };
+  const Command commands[] = {
+      {"&Undo", Key{'z', false, true}, editable && box.canUndo()},
+      {"&Redo", Key{'y', false, true}, editable && box.canRedo()},
+      {nullptr, Key{}, false},
+      {"Cu&t", Key{'x', false, true}, editable && selected && !secret},
+      {"&Copy", Key{'c', false, true}, selected && !secret},
+      {"&Paste", Key{'v', false, true}, editable && !backend_.ClipboardText().empty()},
+      {"&Delete", Key{Key::kDelete}, editable && selected},
+      {nullptr, Key{}, false},
+      {"Select &All", Key{'a', false, true}, !box.text().empty()},
+  };
+  QMenu menu(this);
+  for (const Command& command : commands) {
+    if (!command.text) {
+      menu.addSeparator();
+      continue;
     }
-    text = std::move(withBreaks);
-  } else {
-    text = text.substr(0, text.find_first_of("\r\n"));  // a one-line box takes the first line
+    QAction* action = menu.addAction(QString::fromLatin1(command.text));
+    action->setEnabled(command.enabled);
+    const Key key = command.key;
+    connect(action, &QAction::triggered, this, [this, key] {
+      if (dialog_) backend_.Call([this, key] { dialog_->PressKey(key); });
+    });
   }
-  box.dialog().toolkit().SetClipboardText(text);
-  dialog_->PasteText(box.id(), text);
-}
-
-// Alt+key: a button marked with the key is clicked; a label or group box marked with it sends
-// the focus to the next control that can take it.
-void DialogWindow::OnAccessKey(char key) {
-  const auto& controls = dialog_->controls();
-  for (std::size_t i = 0; i < controls.size(); ++i) {
-    Control& c = *controls[i];
-    if (!c.visible() || !c.isEffectivelyEnabled() || AccessKeyOf(c.text()) != key) continue;
-    if (IsButton(c.kind())) {
-      dialog_->Click(c.id());
-      return;
-    }
-    if (c.kind() != ControlKind::Label && c.kind() != ControlKind::GroupBox) continue;
-    for (std::size_t j = i + 1; j < controls.size(); ++j) {
-      Control& next = *controls[j];
-      if (!next.canTakeFocus()) continue;
-      dialog_->SetFocus(next);
-      if (dialog_ && dialog_->focus() == &next && next.isBox()) next.SelectAllText();
-      return;
-    }
-    return;
-  }
+  menu.exec(item.widget->mapToGlobal(at));
 }
 
 int DialogWindow::TextOffsetAt(const Item& item, QObject* watched, QPoint position) const {
@@ -835,7 +796,11 @@ bool DialogWindow::OnMouse(Item& item, QObject* watched, QMouseEvent& e) {
     return true;
   }
   if (c.isBox()) {
-    if (press && left) {
+    if (type == QEvent::MouseButtonDblClick && left) {
+      const int offset = TextOffsetAt(item, watched, e.position().toPoint());
+      dragAnchor_ = -1;
+      backend_.Call([this, id, offset] { dialog_->DoubleClickWord(id, offset); });
+    } else if (press && left) {
       const QPoint at = e.position().toPoint();
       backend_.Call([this, &item, &c, watched, at, id] {
         dialog_->Click(id);
@@ -846,9 +811,7 @@ bool DialogWindow::OnMouse(Item& item, QObject* watched, QMouseEvent& e) {
     } else if (type == QEvent::MouseMove && dragAnchor_ >= 0 &&
                e.buttons().testFlag(Qt::LeftButton) && dialog_->focus() == &c) {
       const int to = TextOffsetAt(item, watched, e.position().toPoint());
-      backend_.Call([&c, this, to] {
-        c.SetTextSelection(std::min(dragAnchor_, to), std::abs(to - dragAnchor_));
-      });
+      backend_.Call([&c, this, to] { c.SelectFromTo(dragAnchor_, to); });
     } else if (type == QEvent::MouseButtonRelease) {
       dragAnchor_ = -1;
     }

@@ -89,9 +89,7 @@ class DialogWindow final : public QDialog, public DialogObserver {
   bool OnKey(Item* item, QKeyEvent& event);
   bool PassesToWidget(const Item& item, const QKeyEvent& event) const;
   bool OnMouse(Item& item, QObject* watched, QMouseEvent& event);
-  void OnAccessKey(char key);
-  void CopySelection(const Control& box) const;
-  void PasteInto(Control& box);
+  void ShowContextMenu(Item& item, QPoint at);
   int TextOffsetAt(const Item& item, QObject* watched, QPoint position) const;
   void UserChose(std::size_t item, int index);
   void UserScrolled(std::size_t item, int position);

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QEventLoop>
@@ -364,6 +365,14 @@ void QtBackend::ProcessEvents() {
 
 bool QtBackend::ShellOpen(const std::filesystem::path& file) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+}
+
+std::string QtBackend::ClipboardText() const {
+  return FromQt(QGuiApplication::clipboard()->text());
+}
+
+void QtBackend::SetClipboardText(std::string_view text) {
+  QGuiApplication::clipboard()->setText(ToQt(text));
 }
 
 }  // namespace ui::qt

@@ -94,6 +94,8 @@ class QtBackend final : public Backend {
   void Post(std::function<void()> task) override;
   void ProcessEvents() override;
   bool ShellOpen(const std::filesystem::path& file) override;
+  std::string ClipboardText() const override;
+  void SetClipboardText(std::string_view text) override;
 
  private:
   struct ModalRun {

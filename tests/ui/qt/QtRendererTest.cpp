@@ -24,6 +24,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <cctype>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -31,6 +33,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/ui/EditingCases.h"
 #include "ui/Dialog.h"
 #include "ui/FrameWindow.h"
 #include "ui/Toolkit.h"
@@ -353,6 +356,63 @@ TEST_F(QtRenderer, CopyAndPasteGoThroughTheModelAndTheClipboard) {
   EXPECT_EQ(log, (Log{"change 11"}));
 }
 
+// The model's key as the user types it on a real keyboard.
+void SendKey(QWidget* widget, const ui::Key& key) {
+  Qt::KeyboardModifiers mods;
+  if (key.shift) mods |= Qt::ShiftModifier;
+  if (key.ctrl) mods |= Qt::ControlModifier;
+  if (key.alt) mods |= Qt::AltModifier;
+  const std::pair<int, Qt::Key> specials[] = {
+      {ui::Key::kLeft, Qt::Key_Left},           {ui::Key::kRight, Qt::Key_Right},
+      {ui::Key::kHome, Qt::Key_Home},           {ui::Key::kEnd, Qt::Key_End},
+      {ui::Key::kBackspace, Qt::Key_Backspace}, {ui::Key::kDelete, Qt::Key_Delete},
+      {ui::Key::kInsert, Qt::Key_Insert}};
+  for (const auto& [code, qtKey] : specials) {
+    if (code == key.code) return QTest::keyClick(widget, qtKey, mods);
+  }
+  const char c = key.character();
+  if ((key.ctrl || key.alt) && std::isalpha(static_cast<unsigned char>(c))) {
+    return QTest::keyClick(widget, static_cast<Qt::Key>(Qt::Key_A + (std::tolower(c) - 'a')), mods);
+  }
+  QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(QChar(key.code)), mods);
+}
+
+TEST_F(QtRenderer, TheEditingKeysGiveTheSameInARealWidget) {
+  ASSERT_TRUE(ShowActive());
+  auto* widget = Widget<QLineEdit>(kA);
+  ui::Control& box = dialog.control(kA);
+  int changes = 0;
+  dialog.On(kA, Event::Change, [&] { ++changes; });
+  for (const editing::Case& c : editing::Cases()) {
+    toolkit.ClearClipboard();
+    box.SetText(c.text);
+    box.SelectFromTo(c.anchor, c.caret);
+    dialog.SetFocus(kA);
+    changes = 0;
+    for (const ui::Key& key : c.keys) SendKey(widget, key);
+    EXPECT_EQ(box.text(), c.textAfter) << c.name;
+    EXPECT_EQ(box.anchor(), c.anchorAfter) << c.name;
+    EXPECT_EQ(box.caret(), c.caretAfter) << c.name;
+    EXPECT_EQ(changes, c.changes) << c.name;
+    // The widget shows what the model holds.
+    EXPECT_EQ(widget->text().toStdString(), c.textAfter) << c.name;
+    EXPECT_EQ(widget->cursorPosition(), c.caretAfter) << c.name;
+    EXPECT_EQ(widget->selectedText().size(), std::abs(c.caretAfter - c.anchorAfter)) << c.name;
+  }
+}
+
+TEST_F(QtRenderer, ADoubleClickInABoxSelectsAWord) {
+  ASSERT_TRUE(ShowActive());
+  auto* widget = Widget<QLineEdit>(kA);
+  dialog.control(kA).SetText("HELLO WORLD");
+  QPoint at(0, widget->height() / 2);  // a point inside "WORLD"
+  while (at.x() < widget->width() && widget->cursorPositionAt(at) < 8) at.rx()++;
+  QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+  EXPECT_EQ(widget->selectedText(), "WORLD");
+  EXPECT_EQ(dialog.control(kA).selectionStart(), 6);
+  EXPECT_EQ(dialog.control(kA).selectionLength(), 5);
+}
+
 TEST_F(QtRenderer, APictureControlShowsItsBitmap) {
   ASSERT_TRUE(ShowActive());
   dialog.control(kPicture).SetPicture({3, 2, std::vector<std::uint32_t>(6, 0x0000FF00u)});
@@ -659,8 +719,9 @@ TEST(QtFrame, TheDialogBarDocksAtTheTopAndItsButtonsFollowTheCommandUpdateWhenId
   ui::Toolkit toolkit(backend);
   TestFrame frame(toolkit, "TALVOClient - Korvex");
   ui::DialogTemplate t{.resourceId = 103, .size = {481, 17}, .captionBar = false};
-  t.controls = {{.kind = ControlKind::PushButton, .id = 32771, .text = "|<", .rect = {2, 2, 20, 13}},
-                {.kind = ControlKind::PushButton, .id = 1038, .text = "&Find", .rect = {30, 2, 40, 13}}};
+  t.controls = {
+      {.kind = ControlKind::PushButton, .id = 32771, .text = "|<", .rect = {2, 2, 20, 13}},
+      {.kind = ControlKind::PushButton, .id = 1038, .text = "&Find", .rect = {30, 2, 40, 13}}};
   ui::Dialog bar(toolkit, t);
   frame.SetDialogBar(&bar);
   frame.SetAccelerators({{ui::Key{ui::Key::kF1}, 57670}});
@@ -707,12 +768,12 @@ TEST(KeyMapping, QtKeysBecomeTheModelsKeys) {
       {Qt::Key_Left, Qt::NoModifier, "", Kind::Keys, ui::Key::kLeft},
       {Qt::Key_F1, Qt::NoModifier, "", Kind::Keys, ui::Key::kF1},
       {Qt::Key_PageDown, Qt::NoModifier, "", Kind::Keys, 256 + 34},
-      {Qt::Key_C, Qt::ControlModifier, "\x03", Kind::Copy, 0},
-      {Qt::Key_V, Qt::ControlModifier, "\x16", Kind::Paste, 0},
-      {Qt::Key_Insert, Qt::ShiftModifier, "", Kind::Paste, 0},
-      {Qt::Key_X, Qt::ControlModifier, "\x18", Kind::Cut, 0},
-      {Qt::Key_Z, Qt::ControlModifier, "\x1a", Kind::Ignore, 0},
-      {Qt::Key_S, Qt::AltModifier, "s", Kind::AccessKey, 0},
+      {Qt::Key_C, Qt::ControlModifier, "\x03", Kind::Keys, 'c'},
+      {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "\x1a", Kind::Keys, 'z'},
+      {Qt::Key_Insert, Qt::ShiftModifier, "", Kind::Keys, ui::Key::kInsert},
+      {Qt::Key_S, Qt::AltModifier, "s", Kind::Keys, 's'},
+      {Qt::Key_Udiaeresis, Qt::NoModifier, QString(QChar(0xDC)), Kind::Keys, 0xDC},
+      {Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x20AC)), Kind::Keys, 0x80},
       {Qt::Key_Shift, Qt::ShiftModifier, "", Kind::Ignore, 0},
   };
   for (const Case& c : cases) {
