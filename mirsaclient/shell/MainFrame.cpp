@@ -6,6 +6,7 @@
 
 #include "mirsaclient/entry/ApplicationForm.h"
 #include "mirsaclient/entry/RecordNavBar.h"
+#include "mirsaclient/export/ExportDlg.h"
 #include "mirsaclient/parameters/ParameterDlg.h"
 #include "mirsaclient/resources/MainMenuIds.h"
 #include "mirsaclient/resources/NavigationIds.h"
@@ -155,7 +156,7 @@ void CMainFrame::OnUpload() {
 }
 
 void CMainFrame::OnFileExport() {
-  // The export dialog (CExportDlg) runs here, modally, once it exists.
+  RunExportDialog(toolkit());
 }
 
 void CMainFrame::OnAbout() {
