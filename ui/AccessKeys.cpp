@@ -16,15 +16,6 @@ bool TakesAccessKey(const Control& c) {
 
 }  // namespace
 
-char AccessKeyOf(std::string_view caption) {
-  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-    if (caption[i] != '&') continue;
-    if (caption[i + 1] != '&') return caption[i + 1];
-    ++i;  // "&&" shows one "&"
-  }
-  return 0;
-}
-
 bool PressAccessKey(Dialog& dialog, Key& key) {
   if (!key.alt || !key.printable()) return false;
   const char wanted = Folded(key.character());

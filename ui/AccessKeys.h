@@ -5,12 +5,10 @@
 #include <string_view>
 
 #include "ui/Dialog.h"
+#include "ui/Text.h"
 #include "ui/Types.h"
 
 namespace ui {
-
-// The letter that "&" marks in a caption ("&&" is a plain "&"); 0 when none is marked.
-char AccessKeyOf(std::string_view caption);
 
 // For Alt and a letter: drops the key (it types nothing) and clicks the visible, enabled push
 // button, check box or radio button whose caption marks that letter (without regard to case);

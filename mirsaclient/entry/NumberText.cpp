@@ -2,14 +2,12 @@
 
 #include <array>
 #include <charconv>
+#include <string>
+
+#include "ui/Text.h"
 
 namespace mirsa {
 namespace {
-
-std::string_view AfterBlanks(std::string_view text) {
-  const std::size_t start = text.find_first_not_of(" \t\r\n\v\f");
-  return start == std::string_view::npos ? std::string_view() : text.substr(start);
-}
 
 // from_chars takes no plus sign; after one, a minus sign ends the number.
 std::string_view WithoutPlus(std::string_view text) {
@@ -18,20 +16,24 @@ std::string_view WithoutPlus(std::string_view text) {
   return !text.empty() && text.front() == '-' ? std::string_view() : text;
 }
 
+// The number that the text begins with, after blanks and a plus sign; 0 when there is none.
+template <typename Number>
+Number Leading(std::string_view text) {
+  const std::string trimmed = ui::TrimWhitespace(text);
+  const std::string_view number = WithoutPlus(trimmed);
+  Number value = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  return error == std::errc() ? value : Number{};
+}
+
 }  // namespace
 
 double LeadingDecimal(std::string_view text) {
-  text = WithoutPlus(AfterBlanks(text));
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() ? value : 0.0;
+  return Leading<double>(text);
 }
 
 int LeadingWhole(std::string_view text) {
-  text = WithoutPlus(AfterBlanks(text));
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() ? value : 0;
+  return Leading<int>(text);
 }
 
 std::string TwoDecimals(double value) {

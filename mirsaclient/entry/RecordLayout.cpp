@@ -13,14 +13,13 @@
 #include "mirsaclient/resources/ApplicationFormIds.h"
 #include "mirsaclient/shell/ProcessState.h"
 #include "ui/Dialog.h"
-#include "ui/TextCase.h"
+#include "ui/Text.h"
 #include "ui/Toolkit.h"
 
 namespace mirsa {
 namespace {
 
 constexpr char kSeparator = '|';
-constexpr std::string_view kBlanks = " \t\r\n";
 
 struct ConstitutionCode {
   std::string_view item;  // the combo's item, trimmed
@@ -34,12 +33,6 @@ constexpr std::array<ConstitutionCode, 5> kConstitutionCodes = {{
     {"OTHERS", "O"},
 }};
 constexpr std::string_view kProprietary = "PROPRIETARY";
-
-std::string Trim(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(kBlanks) - first + 1));
-}
 
 // A line break would split the record over two lines: each one becomes a blank.
 std::string OnOneLine(std::string_view text) {
@@ -63,14 +56,14 @@ bool HasLineBreak(std::string_view text) {
 std::string BoxValue(ui::Dialog& form, int id, bool cleaned) {
   const std::string typed = form.GetDlgItemText(id);
   const bool broken = HasLineBreak(typed);
-  std::string value = Trim(OnOneLine(typed));
+  std::string value = ui::TrimWhitespace(OnOneLine(typed));
   if (cleaned) std::replace(value.begin(), value.end(), '\'', '`');
   if (cleaned || broken) form.SetDlgItemText(id, value);
   return value;
 }
 
 std::string ConstitutionValue(const ui::Control& combo) {
-  const std::string item = Trim(combo.text());
+  const std::string item = ui::TrimWhitespace(combo.text());
   for (const ConstitutionCode& c : kConstitutionCodes)
     if (ui::EqualIgnoringCase(item, c.item)) return std::string(c.code);
   return item;
@@ -91,17 +84,12 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
   return fields;
 }
 
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() &&
-         ui::EqualIgnoringCase(text.substr(0, prefix.size()), prefix);
-}
-
 // Selects the combo's first item that begins with `text`, without regard to case; none if no
 // item does.
 void SelectStartingWith(ui::Control& combo, std::string_view text) {
   const auto& items = combo.items();
   const auto it = std::find_if(items.begin(), items.end(), [&](const std::string& item) {
-    return StartsWithIgnoringCase(item, text);
+    return ui::StartsWithIgnoringCase(item, text);
   });
   combo.SetSelection(it == items.end() ? -1 : static_cast<int>(it - items.begin()));
 }
@@ -179,10 +167,10 @@ std::string FieldValue(ui::Dialog& form, const RecordFieldRule& rule) {
     case kCleanedText:
       return BoxValue(form, rule.control, true);
     case kDate:
-      return IsDateBoxEmpty(control) ? std::string() : Trim(control.text());
+      return IsDateBoxEmpty(control) ? std::string() : ui::TrimWhitespace(control.text());
     case kComboText:
     case kFirstItem:
-      return Trim(control.text());
+      return ui::TrimWhitespace(control.text());
     case kGenderCode:
       return control.selection() == 0 ? "M" : control.selection() == 1 ? "F" : "";
     case kConstitutionCode:
@@ -307,8 +295,8 @@ bool FillFromRecordLine(ui::Dialog& form, std::string_view line, RecordFormState
   ShowTotalPeriod(form);
   ShowEquityTotal(form);
 
-  const bool proprietary =
-      ui::EqualIgnoringCase(Trim(form.GetDlgItemText(IDC_CONSTITUTION)), kProprietary);
+  const bool proprietary = ui::EqualIgnoringCase(
+      ui::TrimWhitespace(form.GetDlgItemText(IDC_CONSTITUTION)), kProprietary);
   form.control(IDC_LABEL_OTHER_PROMOTERS)
       .SetTextColor(proprietary ? kOptionalLabelColor : kRequiredLabelColor);
   return true;

@@ -3,10 +3,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "mirsaclient/parameters/OneLineBoxes.h"
 #include "mirsaclient/resources/ParameterIds.h"
 #include "mirsaclient/resources/PasswordIds.h"
 #include "mirsaclient/resources/PasswordTemplates.h"
+#include "ui/Text.h"
 #include "ui/Toolkit.h"
 
 namespace mirsa {
@@ -32,7 +32,7 @@ CChangePasswordDlg::CChangePasswordDlg(ui::Toolkit& toolkit, ui::Dialog& owner,
       ownerBox_(PasswordBoxOf(target)) {
   // The new password goes into the one-line parameter file.
   for (int id : {IDC_CHANGE_OLD, IDC_CHANGE_NEW, IDC_CHANGE_CONFIRM}) {
-    RefuseFieldSeparator(*this, id);
+    ui::RefuseCharacters(*this, id, "|");
     control(id).SetMaxLength(kPasswordWidth);
   }
 }

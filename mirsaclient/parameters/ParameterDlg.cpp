@@ -4,7 +4,6 @@
 
 #include "mirsaclient/parameters/ChangePasswordDlg.h"
 #include "mirsaclient/parameters/DefaultServerAddress.h"
-#include "mirsaclient/parameters/OneLineBoxes.h"
 #include "mirsaclient/parameters/ParameterChecks.h"
 #include "mirsaclient/resources/LabelColors.h"
 #include "mirsaclient/resources/ParameterIds.h"
@@ -12,7 +11,7 @@
 #include "mirsaclient/shell/LoginDlg.h"
 #include "mirsaclient/shell/ProcessState.h"
 #include "mirsaclient/shell/StartUp.h"
-#include "ui/TextCase.h"
+#include "ui/Text.h"
 #include "ui/Toolkit.h"
 
 namespace mirsa {
@@ -135,7 +134,7 @@ CParameterDlg::CParameterDlg(ui::Toolkit& toolkit) : ui::Dialog(toolkit, Paramet
   for (int id : kMandatoryLabels) mandatoryLabels_.emplace_back(control(id));
   SetKeyPreview([this](ui::Control* focused, ui::Key& key) { FilterKey(focused, key); });
   for (const ParameterBox& box : kBoxes) {
-    if (box.id != IDC_PARAM_SERVER_ADDRESS) RefuseFieldSeparator(*this, box.id);
+    if (box.id != IDC_PARAM_SERVER_ADDRESS) ui::RefuseCharacters(*this, box.id, "|");
   }
   On(IDC_PARAM_MEMBER_CODE, ui::Event::FocusOut, [this] { OnMemberCodeKillFocus(); });
   On(IDC_PARAM_ADDRESS, ui::Event::Change, [this] {
@@ -208,7 +207,7 @@ void CParameterDlg::FocusBox(int id) {
 }
 
 void CParameterDlg::OnMemberCodeKillFocus() {
-  const std::string memberCode = TrimBlanks(GetDlgItemText(IDC_PARAM_MEMBER_CODE));
+  const std::string memberCode = ui::TrimWhitespace(GetDlgItemText(IDC_PARAM_MEMBER_CODE));
   // An empty box has nothing to correct yet; Save's mandatory check still refuses it.
   if (memberCode.empty()) return;
   if (IsWellFormedMemberCode(memberCode)) {
@@ -256,16 +255,16 @@ ParameterSet CParameterDlg::BoxesToParameters() const {
 
 void CParameterDlg::OnSave() {
   const SaveInput input{
-      .memberCode = TrimBlanks(GetDlgItemText(IDC_PARAM_MEMBER_CODE)),
+      .memberCode = ui::TrimWhitespace(GetDlgItemText(IDC_PARAM_MEMBER_CODE)),
       .bankName = GetDlgItemText(IDC_PARAM_BANK_NAME),
-      .maker1 = TrimBlanks(GetDlgItemText(IDC_PARAM_MAKER1_ID)),
-      .maker2 = TrimBlanks(GetDlgItemText(IDC_PARAM_MAKER2_ID)),
-      .checker = TrimBlanks(GetDlgItemText(IDC_PARAM_CHECKER_ID)),
+      .maker1 = ui::TrimWhitespace(GetDlgItemText(IDC_PARAM_MAKER1_ID)),
+      .maker2 = ui::TrimWhitespace(GetDlgItemText(IDC_PARAM_MAKER2_ID)),
+      .checker = ui::TrimWhitespace(GetDlgItemText(IDC_PARAM_CHECKER_ID)),
       .maker1Password = GetDlgItemText(IDC_PARAM_MAKER1_PASSWORD),
       .maker2Password = GetDlgItemText(IDC_PARAM_MAKER2_PASSWORD),
       .checkerPassword = GetDlgItemText(IDC_PARAM_CHECKER_PASSWORD),
       .email = GetDlgItemText(IDC_PARAM_EMAIL),
-      .plr = TrimBlanks(GetDlgItemText(IDC_PARAM_PLR)),
+      .plr = ui::TrimWhitespace(GetDlgItemText(IDC_PARAM_PLR)),
   };
   // These copies are made before the checks and stay when the save is refused.
   g_strServerAddress = GetDlgItemText(IDC_PARAM_SERVER_ADDRESS);

@@ -8,6 +8,7 @@
 #include "mirsaclient/shell/ParameterFile.h"
 #include "mirsaclient/shell/WorkingDirs.h"
 #include "platform/CaseBlindPath.h"
+#include "ui/Text.h"
 #include "ui/Toolkit.h"
 
 namespace mirsa {
@@ -43,8 +44,7 @@ void RunFirstRunParameterMaintenance(ui::Toolkit& toolkit) {
 }  // namespace
 
 bool IsWellFormedMemberCode(const std::string& memberCode) {
-  return memberCode.size() == kMemberCodeLength &&
-         memberCode.find_first_not_of("0123456789") == std::string::npos;
+  return memberCode.size() == kMemberCodeLength && ui::IsDigits(memberCode);
 }
 
 void RunStartUpSequence(ui::Toolkit& toolkit) {

@@ -26,6 +26,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "ui/Text.h"
 #include "ui/Toolkit.h"
 #include "ui/qt/KeyMapping.h"
 #include "ui/qt/QtBackend.h"
@@ -92,15 +93,7 @@ int FromDisplayOffset(const std::string& text, int shown) {
 
 // The lower-case access key that "&" marks in a control's text, or 0.
 char AccessKeyOf(const std::string& text) {
-  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] != '&') continue;
-    if (text[i + 1] == '&') {
-      ++i;
-      continue;
-    }
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + 1])));
-  }
-  return 0;
+  return static_cast<char>(std::tolower(static_cast<unsigned char>(ui::AccessKeyOf(text))));
 }
 
 QString ObjectNameOf(const Control& c) {
