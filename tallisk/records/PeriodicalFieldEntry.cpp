@@ -1,6 +1,5 @@
 // The entry form's field entry: what each box does as it gets the focus, takes keys, changes and
 // is left.
-#include <algorithm>
 
 #include "tallisk/KeyFilters.h"
 #include "tallisk/MsgBox.h"
@@ -8,38 +7,20 @@
 #include "tallisk/records/NumberText.h"
 #include "tallisk/records/PeriodicalDataLayout.h"
 #include "tallisk/records/frmPeriodicalData.h"
+#include "ui/Text.h"
 #include "ui/Toolkit.h"
 
 namespace tallisk {
 
 using namespace periodical;
 
-namespace {
-
-// The data file separates fields by "|" and records by line breaks, with no escaping: text
-// that goes into a record can hold neither.
-bool IsSeparator(char c) {
-  return c == '|' || c == '\r' || c == '\n';
-}
-
-}  // namespace
-
 void frmPeriodicalData::WireFieldEntry() {
+  // The data file separates fields by "|" and records by line breaks, with no escaping: text
+  // that goes into a record can hold neither. A typed "|" beeps; the TVPAN box's own key filter
+  // below takes digits only and so drops it silently.
   for (std::string_view box :
        {txtTVPAN, txtSSIName, txtBranchName, txtRemarks, txtDDNo, txtDDDate}) {
-    On(box, ui::Event::Change, [this, box] {
-      std::string text = T(box);
-      if (std::none_of(text.begin(), text.end(), IsSeparator)) return;
-      std::erase_if(text, IsSeparator);
-      Set(box, text);
-    });
-  }
-  for (std::string_view box : {txtSSIName, txtBranchName, txtRemarks, txtDDNo, txtDDDate}) {
-    OnKey(C(box).id(), [this](ui::Key& key) {
-      if (!IsTypedCharacter(key) || key.code != '|') return;
-      key.code = ui::Key::kNone;
-      toolkit().Beep();
-    });
+    ui::RefuseCharacters(*this, C(box).id(), "|\r\n", [this] { toolkit().Beep(); });
   }
 
   On(txtTVPAN, ui::Event::FocusIn, [this] { TvpanGotFocus(); });
@@ -52,7 +33,8 @@ void frmPeriodicalData::WireFieldEntry() {
   for (std::string_view box : {txtSSIName, txtRemarks}) {
     On(box, ui::Event::FocusIn, [this, box] { C(box).SelectAllText(); });
   }
-  On(txtSSIName, ui::Event::FocusOut, [this] { Set(txtSSIName, Trimmed(T(txtSSIName))); });
+  On(txtSSIName, ui::Event::FocusOut,
+     [this] { Set(txtSSIName, ui::TrimWhitespace(T(txtSSIName))); });
   On(txtRemarks, ui::Event::FocusOut, [this] { RemarksLeft(); });
 
   On(txtTermLoanOS, ui::Event::FocusIn, [this] { TermCreditGotFocus(); });
@@ -68,7 +50,7 @@ void frmPeriodicalData::WireFieldEntry() {
 void frmPeriodicalData::TvpanGotFocus() {
   ui::Control& box = C(txtTVPAN);
   if (box.text().size() < 6) box.SetText(YearPrefix());
-  box.SetText(Trimmed(box.text()));
+  box.SetText(ui::TrimWhitespace(box.text()));
   const int length = static_cast<int>(box.text().size());
   box.SetTextSelection(5, length - 5);
 }
@@ -80,7 +62,7 @@ void frmPeriodicalData::BranchNameGotFocus() {
     return;
   }
   if (cancelUnderway_) return;
-  Set(txtTVPAN, Trimmed(T(txtTVPAN)));
+  Set(txtTVPAN, ui::TrimWhitespace(T(txtTVPAN)));
   const AccountList& accounts = session_.accounts;
   if (!accounts.loaded()) {
     // Without a list nothing can be looked up: the branch types the borrower's name itself.
@@ -106,7 +88,7 @@ void frmPeriodicalData::BranchNameGotFocus() {
 }
 
 void frmPeriodicalData::RemarksLeft() {
-  Set(txtRemarks, Trimmed(T(txtRemarks)));
+  Set(txtRemarks, ui::TrimWhitespace(T(txtRemarks)));
   if (C(cmdAddSave).enabled()) {
     SetFocus(cmdAddSave);
   } else if (C(cmdEditSave).enabled()) {
