@@ -10,8 +10,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   ui::qt::QtBackend backend;
   ui::Toolkit toolkit(backend);
-  platform::NetworkLayer network;
-  mirsa::CMIRSAClientApp client(toolkit, [&network] { return network.started(); });
+  mirsa::CMIRSAClientApp client(toolkit, [] { return platform::StartNetworkLayer(); });
   try {
     client.InitInstance();
     return backend.Exec();
