@@ -3,7 +3,7 @@
 # As root it runs apt-get; otherwise it prints the command to run and fails.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base-dev libcurl4-openssl-dev
+packages=(cmake ninja-build ccache g++ libgtest-dev libbenchmark-dev qt6-base-dev libcurl4-openssl-dev
           python3-pyftpdlib xvfb xauth x11-apps x11-utils fonts-dejavu-core imagemagick)
 missing=()
 for p in "${packages[@]}"; do
