@@ -4,7 +4,7 @@
 #include <QDir>
 #include <filesystem>
 
-#include "tallisk/member/StartUp.h"
+#include "tallisk/member/TalliskApp.h"
 #include "tallisk/upload/TrustFtpServer.h"
 #include "ui/Toolkit.h"
 #include "ui/qt/QtBackend.h"

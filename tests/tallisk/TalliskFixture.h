@@ -12,7 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/TextMode.h"
 #include "tallisk/member/TalliskSession.h"
-#include "tallisk/records/PeriodicalDataLayout.h"
+#include "tallisk/records/frmPeriodicalDataLayout.h"
 #include "tallisk/records/frmPeriodicalData.h"
 #include "tests/support/TempDir.h"
 #include "ui/ScriptDriver.h"

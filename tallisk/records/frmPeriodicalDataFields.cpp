@@ -5,8 +5,8 @@
 #include "tallisk/MsgBox.h"
 #include "tallisk/fee/CoverStatus.h"
 #include "tallisk/records/NumberText.h"
-#include "tallisk/records/PeriodicalDataLayout.h"
 #include "tallisk/records/frmPeriodicalData.h"
+#include "tallisk/records/frmPeriodicalDataLayout.h"
 #include "ui/Text.h"
 #include "ui/Toolkit.h"
 
