@@ -4,13 +4,13 @@
 #include <array>
 #include <vector>
 
-#include "mirsaclient/entry/Captions.h"
 #include "mirsaclient/entry/DateBoxes.h"
 #include "mirsaclient/entry/Districts.h"
 #include "mirsaclient/entry/FormGroups.h"
-#include "mirsaclient/entry/LabelColors.h"
 #include "mirsaclient/entry/NumberText.h"
 #include "mirsaclient/resources/ApplicationFormIds.h"
+#include "mirsaclient/resources/LabelColors.h"
+#include "mirsaclient/resources/Strings.h"
 #include "mirsaclient/shell/ProcessState.h"
 #include "ui/Dialog.h"
 #include "ui/Text.h"
@@ -259,8 +259,8 @@ std::span<const RecordFieldRule> RecordMap() {
 
 void ColourRequiredLabels(ui::Dialog& form) {
   for (const RecordFieldRule& rule : kRecordMap)
-    if (rule.requiredAtStart) form.control(rule.label).SetTextColor(kRequiredLabelColor);
-  form.control(IDC_NOTE).SetTextColor(kRequiredLabelColor);
+    if (rule.requiredAtStart) form.control(rule.label).SetTextColor(kMandatoryLabelColor);
+  form.control(IDC_NOTE).SetTextColor(kMandatoryLabelColor);
 }
 
 std::string BuildRecordLine(ui::Dialog& form, const RecordFormState& state,
@@ -298,7 +298,7 @@ bool FillFromRecordLine(ui::Dialog& form, std::string_view line, RecordFormState
   const bool proprietary = ui::EqualIgnoringCase(
       ui::TrimWhitespace(form.GetDlgItemText(IDC_CONSTITUTION)), kProprietary);
   form.control(IDC_LABEL_OTHER_PROMOTERS)
-      .SetTextColor(proprietary ? kOptionalLabelColor : kRequiredLabelColor);
+      .SetTextColor(proprietary ? kOptionalLabelColor : kMandatoryLabelColor);
   return true;
 }
 

@@ -6,13 +6,13 @@
 #include "mirsaclient/resources/ParameterIds.h"
 #include "mirsaclient/resources/PasswordIds.h"
 #include "mirsaclient/resources/PasswordTemplates.h"
+#include "mirsaclient/resources/Strings.h"
 #include "ui/Text.h"
 #include "ui/Toolkit.h"
 
 namespace mirsa {
 namespace {
 
-constexpr const char* kCaption = "TALVO - PARAMETERS";
 // The parameter file keeps a password in at most this many characters.
 constexpr int kPasswordWidth = 19;
 
@@ -43,7 +43,7 @@ bool CChangePasswordDlg::OnInitDialog() {
 }
 
 void CChangePasswordDlg::Inform(const char* text) {
-  toolkit().MessageBox(text, kCaption, ui::Buttons::Ok, ui::Icon::Information);
+  toolkit().MessageBox(text, kCaptionParametersSpaced, ui::Buttons::Ok, ui::Icon::Information);
 }
 
 void CChangePasswordDlg::OnOK() {

@@ -8,6 +8,7 @@
 #include "mirsaclient/resources/LabelColors.h"
 #include "mirsaclient/resources/ParameterIds.h"
 #include "mirsaclient/resources/ParameterTemplate.h"
+#include "mirsaclient/resources/Strings.h"
 #include "mirsaclient/shell/LoginDlg.h"
 #include "mirsaclient/shell/ProcessState.h"
 #include "mirsaclient/shell/StartUp.h"
@@ -17,8 +18,6 @@
 namespace mirsa {
 namespace {
 
-constexpr const char* kCaption = "TALVO-PARAMETERS";
-constexpr const char* kSpacedCaption = "TALVO - PARAMETERS";
 constexpr const char* kDefaultConnectionName = "My Connection";
 
 // Each box with the parameter field it holds and the most characters it takes (0: the box
@@ -108,24 +107,26 @@ constexpr SaveCheck kSaveChecks[] = {
     {[](const SaveInput& in) {
        return !in.memberCode.empty() && !IsWellFormedMemberCode(in.memberCode);
      },
-     "Invalid Member Code - should contain 12 digits", kSpacedCaption, kInformation,
+     "Invalid Member Code - should contain 12 digits", kCaptionParametersSpaced, kInformation,
      IDC_PARAM_MEMBER_CODE},
     {[](const SaveInput& in) { return ui::EqualIgnoringCase(in.maker1, in.maker2); },
-     "Maker1 and Maker2 User ID's are the same - Please use different names", kCaption,
+     "Maker1 and Maker2 User ID's are the same - Please use different names", kCaptionParameters,
      kInformation, IDC_PARAM_MAKER2_ID},
     {[](const SaveInput& in) { return ui::EqualIgnoringCase(in.maker2, in.checker); },
-     "Maker2 and Checker User ID's are the same - Please use different names", kCaption,
+     "Maker2 and Checker User ID's are the same - Please use different names", kCaptionParameters,
      kInformation, IDC_PARAM_CHECKER_ID},
     {[](const SaveInput& in) { return ui::EqualIgnoringCase(in.maker1, in.checker); },
-     "Maker1 and Checker User ID's are the same - Please use different names", kCaption,
+     "Maker1 and Checker User ID's are the same - Please use different names", kCaptionParameters,
      kInformation, IDC_PARAM_CHECKER_ID},
     {[](const SaveInput& in) { return !IsAcceptableEmailId(in.email); }, "Invalid Email ID",
-     kSpacedCaption, kInformation, IDC_PARAM_EMAIL},
+     kCaptionParametersSpaced, kInformation, IDC_PARAM_EMAIL},
     {[](const SaveInput& in) { return IsPlrHundredOrMore(in.plr); },
-     "Rate of interest cannot be greater than or equal to 100", kCaption, kWarning, IDC_PARAM_PLR},
+     "Rate of interest cannot be greater than or equal to 100", kCaptionParameters, kWarning,
+     IDC_PARAM_PLR},
     {[](const SaveInput& in) { return HasInvalidPlrCharacter(in.plr); }, "Invalid PLR value",
-     kCaption, kWarning, IDC_PARAM_PLR},
-    {AnyMandatoryEmpty, "Please enter all mandatory fields", kSpacedCaption, kInformation, 0},
+     kCaptionParameters, kWarning, IDC_PARAM_PLR},
+    {AnyMandatoryEmpty, "Please enter all mandatory fields", kCaptionParametersSpaced, kInformation,
+     0},
 };
 
 }  // namespace
@@ -220,7 +221,7 @@ void CParameterDlg::OnMemberCodeKillFocus() {
   const ui::Answer answer = toolkit().MessageBox(
       "Invalid MemberCode - should conatin 12 digits - to Correct press OK,to close form press "
       "Cancel",
-      kCaption, ui::Buttons::OkCancel, ui::Icon::Information);
+      kCaptionParameters, ui::Buttons::OkCancel, ui::Icon::Information);
   if (answer == ui::Answer::Ok) {
     SetFocus(IDC_PARAM_MEMBER_CODE);
     return;
@@ -281,11 +282,11 @@ void CParameterDlg::OnSave() {
   if (!WriteParameterFile(BoxesToParameters())) {
     // Saying "saved" over a file that is not there would lock the branch out at the next login.
     Inform("The parameter file could not be written - the details have not been saved",
-           kSpacedCaption, ui::Icon::Warning);
+           kCaptionParametersSpaced, ui::Icon::Warning);
     return;
   }
   if (IsFirstRun()) {
-    Inform("Parameter file created successfully", kSpacedCaption);
+    Inform("Parameter file created successfully", kCaptionParametersSpaced);
     passwordsChanged_ = false;
     saved_ = true;
     EndDialog(ui::IDOK);
@@ -293,7 +294,7 @@ void CParameterDlg::OnSave() {
     login.DoModal();
     return;
   }
-  Inform("Details saved successfully", kSpacedCaption);
+  Inform("Details saved successfully", kCaptionParametersSpaced);
   saved_ = true;
   passwordsChanged_ = false;
   EndDialog(ui::IDOK);
@@ -303,7 +304,7 @@ void CParameterDlg::OnCloseButton() {
   if (passwordsChanged_) {
     if (toolkit().MessageBox("Closing now will not register changes made to any passwords.\nTo "
                              "save changes press Cancel and then Save",
-                             kCaption, ui::Buttons::OkCancel,
+                             kCaptionParameters, ui::Buttons::OkCancel,
                              ui::Icon::Question) == ui::Answer::Ok) {
       passwordsChanged_ = false;
       EndDialog(ui::IDCANCEL);
@@ -314,7 +315,7 @@ void CParameterDlg::OnCloseButton() {
   if (firstRun && !saved_) {
     if (toolkit().MessageBox(
             "Details have not been saved.Closing now will close the application - Continue?",
-            kCaption, ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes) {
+            kCaptionParameters, ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes) {
       EndDialog(ui::IDCANCEL);
       toolkit().EndProcess(0);
     }
@@ -332,7 +333,7 @@ void CParameterDlg::OnCloseButton() {
       EndDialog(ui::IDCANCEL);
       return;
     }
-    if (toolkit().MessageBox("Close without saving?", kCaption, ui::Buttons::YesNo,
+    if (toolkit().MessageBox("Close without saving?", kCaptionParameters, ui::Buttons::YesNo,
                              ui::Icon::Question) == ui::Answer::Yes) {
       passwordsChanged_ = false;
       EndDialog(ui::IDCANCEL);
@@ -345,7 +346,7 @@ void CParameterDlg::OnCloseButton() {
   }
   if (toolkit().MessageBox(
           "Some Mandatory fields are missing.Closing now will close the application.Continue?",
-          kCaption, ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes) {
+          kCaptionParameters, ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes) {
     EndDialog(ui::IDCANCEL);
     toolkit().EndProcess(0);
   }

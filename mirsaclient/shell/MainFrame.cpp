@@ -35,7 +35,7 @@ CMainFrame::CMainFrame(ui::Toolkit& toolkit, std::function<void()> startUp)
 }
 
 void CMainFrame::OnCloseRequest() {
-  if (toolkit().MessageBox("Are you sure you want to exit?", "TALVO", ui::Buttons::YesNo,
+  if (toolkit().MessageBox("Are you sure you want to exit?", kCaptionTalvo, ui::Buttons::YesNo,
                            ui::Icon::Question) != ui::Answer::Yes)
     return;
   toolkit().EndProcess(0);

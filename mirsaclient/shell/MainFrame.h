@@ -4,12 +4,12 @@
 
 #include <functional>
 
+#include "mirsaclient/resources/Strings.h"
 #include "ui/FrameWindow.h"
 
 namespace mirsa {
 
 inline constexpr ui::Color kViewBackground = ui::Rgb(100, 100, 100);
-inline constexpr const char* kWindowTitle = "TALVOClient";
 inline constexpr const char* kDocumentTitle = "Korvex";
 inline constexpr int IDR_MAINFRAME_ICON = 147;
 

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "mirsaclient/parameters/ParameterDlg.h"
+#include "mirsaclient/resources/Strings.h"
 #include "mirsaclient/shell/LoginDlg.h"
 #include "mirsaclient/shell/ParameterFile.h"
 #include "mirsaclient/shell/WorkingDirs.h"
@@ -58,7 +59,7 @@ void RunStartUpSequence(ui::Toolkit& toolkit) {
   const std::string memberCode = parameters ? (*parameters)[kMemberCode] : std::string();
   if (!IsWellFormedMemberCode(memberCode)) {
     toolkit.MessageBox("The parameter file is improperly formatted - please re-create it",
-                       "TALVO-LOGIN", ui::Buttons::Ok, ui::Icon::Information);
+                       kCaptionLogin, ui::Buttons::Ok, ui::Icon::Information);
     std::error_code ec;
     fs::remove(ParameterFilePath(), ec);
     RunFirstRunParameterMaintenance(toolkit);
