@@ -57,18 +57,19 @@ std::string WithoutAccessKey(std::string_view caption) {
 void RefuseCharacters(Dialog& dialog, int boxId, std::string_view refused,
                       std::function<void()> onRefused) {
   const std::string chars(refused);
-  dialog.OnKey(boxId, [chars, onRefused = std::move(onRefused)](Key& key) {
+  dialog.OnKey(boxId, [chars, onRefused](Key& key) {
     if (key.ctrl || key.alt || !key.printable()) return;
     if (chars.find(key.character()) == std::string::npos) return;
     key.code = Key::kNone;
     if (onRefused) onRefused();
   });
   Control& box = dialog.control(boxId);
-  dialog.On(boxId, Event::Change, [&box, chars] {
+  dialog.On(boxId, Event::Change, [&box, chars, onRefused] {
     if (box.text().find_first_of(chars) == std::string::npos) return;
     std::string text = box.text();
     std::erase_if(text, [&chars](char c) { return chars.find(c) != std::string::npos; });
     box.SetText(text);  // fires this handler once more, which finds nothing to do
+    if (onRefused) onRefused();
   });
 }
 

@@ -31,9 +31,9 @@ char AccessKeyOf(std::string_view caption);
 // The caption as shown: the marking "&"s taken out, "&&" shown as one "&".
 std::string WithoutAccessKey(std::string_view caption);
 
-// Keeps the `refused` characters out of a box: a typed one is dropped (and `onRefused` runs,
-// for a beep), and any that reach the box otherwise (pasted, set by the program) are taken
-// out. Takes the box's key handler: a box that filters keys itself sets its own afterwards.
+// Keeps the `refused` characters out of a box: a typed one is dropped, and any that reach the
+// box otherwise (pasted, set by the program) are taken out; either way `onRefused` runs (for a
+// beep). Takes the box's key handler: a box that filters keys itself sets its own afterwards.
 void RefuseCharacters(Dialog& dialog, int boxId, std::string_view refused,
                       std::function<void()> onRefused = {});
 

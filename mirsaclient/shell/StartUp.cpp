@@ -6,9 +6,11 @@
 #include "mirsaclient/parameters/ParameterDlg.h"
 #include "mirsaclient/resources/Strings.h"
 #include "mirsaclient/shell/LoginDlg.h"
+#include "mirsaclient/shell/MIRSAClientApp.h"
 #include "mirsaclient/shell/ParameterFile.h"
 #include "mirsaclient/shell/WorkingDirs.h"
 #include "platform/CaseBlindPath.h"
+#include "platform/FolderLock.h"
 #include "ui/Text.h"
 #include "ui/Toolkit.h"
 
@@ -37,6 +39,17 @@ void MakeExportDir() {
   if (!fs::exists(dir, ec)) fs::create_directory(dir, ec);
 }
 
+// A second client on the same folder would keep its own lists and overwrite the first one's
+// records when it writes: it says so and ends before it reads or writes anything.
+void LockWorkingRoot(ui::Toolkit& toolkit, platform::FolderLock& folderLock) {
+  using Result = platform::FolderLock::Result;
+  if (folderLock.Acquire(WorkingRoot() / kFolderLockName) != Result::HeldElsewhere) return;
+  toolkit.MessageBox(
+      "The program is already running in this folder: " + platform::CurrentDir().string(),
+      kApplicationTitle, ui::Buttons::Ok, ui::Icon::Information);
+  toolkit.EndProcess(1);
+}
+
 void RunFirstRunParameterMaintenance(ui::Toolkit& toolkit) {
   CParameterDlg parameters(toolkit);
   parameters.DoModal();
@@ -48,8 +61,9 @@ bool IsWellFormedMemberCode(const std::string& memberCode) {
   return memberCode.size() == kMemberCodeLength && ui::IsDigits(memberCode);
 }
 
-void RunStartUpSequence(ui::Toolkit& toolkit) {
+void RunStartUpSequence(ui::Toolkit& toolkit, platform::FolderLock& folderLock) {
   MakeWorkingRoot();
+  LockWorkingRoot(toolkit, folderLock);
   MakeExportDir();
   if (!ParameterFileExists()) {
     RunFirstRunParameterMaintenance(toolkit);

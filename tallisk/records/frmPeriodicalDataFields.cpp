@@ -16,16 +16,18 @@ using namespace periodical;
 
 void frmPeriodicalData::WireFieldEntry() {
   // The data file separates fields by "|" and records by line breaks, with no escaping: text
-  // that goes into a record can hold neither. A typed "|" beeps; the TVPAN box's own key filter
-  // below takes digits only and so drops it silently.
+  // that goes into a record can hold neither; a refused one beeps, typed or pasted. The TVPAN
+  // box's own key filter below takes the place of the typed part: it refuses every non-digit.
   for (std::string_view box :
        {txtTVPAN, txtSSIName, txtBranchName, txtRemarks, txtDDNo, txtDDDate}) {
     ui::RefuseCharacters(*this, C(box).id(), "|\r\n", [this] { toolkit().Beep(); });
   }
 
   On(txtTVPAN, ui::Event::FocusIn, [this] { TvpanGotFocus(); });
-  OnKey(C(txtTVPAN).id(), [](ui::Key& key) {
-    if (IsTypedCharacter(key) && !IsDigitOrBackspace(key)) key.code = ui::Key::kNone;
+  OnKey(C(txtTVPAN).id(), [this](ui::Key& key) {
+    if (!IsTypedCharacter(key) || IsDigitOrBackspace(key)) return;
+    key.code = ui::Key::kNone;
+    toolkit().Beep();
   });
 
   On(txtBranchName, ui::Event::FocusIn, [this] { BranchNameGotFocus(); });
@@ -72,7 +74,7 @@ void frmPeriodicalData::BranchNameGotFocus() {
   const auto position = accounts.FindTvpan(T(txtTVPAN));
   if (!position) {
     MsgBox(toolkit(), "Invalid TVPAN");
-    Set(txtTVPAN, "TV200");
+    Set(txtTVPAN, YearPrefix());
     SetFocus(txtTVPAN);
     return;
   }
@@ -132,12 +134,19 @@ void frmPeriodicalData::WorkingCapitalKey(ui::Key& key) {
 }
 
 void frmPeriodicalData::OutstandingChanged(std::string_view box) {
-  if (!IsNumeric(T(box))) Set(box, "0");
+  if (!IsNumeric(T(box))) SetZeroSelected(box);
 }
 
 void frmPeriodicalData::OutstandingLeft(std::string_view box) {
-  if (T(box).empty()) Set(box, "0");
+  if (T(box).empty()) SetZeroSelected(box);
   ShowFee();
+}
+
+// A "0" that a rule puts into an emptied amount is selected, so that the next digit typed
+// replaces it instead of standing before it (200000 would otherwise read 2000000).
+void frmPeriodicalData::SetZeroSelected(std::string_view box) {
+  Set(box, "0");
+  C(box).SelectAllText();
 }
 
 FeeInputs frmPeriodicalData::FormFeeInputs() const {

@@ -46,9 +46,10 @@ TEST(Text, ARefusedCharacterIsNeitherTypedNorPastedNorSet) {
   driver.Type(kBox, "A|B").Paste(kBox, "C|D\n");
   driver.Play(dialog);
   EXPECT_EQ(dialog.GetDlgItemText(kBox), "ABCD");
-  EXPECT_EQ(refused, 1) << "only the typed one";
+  EXPECT_EQ(refused, 2) << "the typed one and the pasted ones";
   dialog.SetDlgItemText(kBox, "|E|");
   EXPECT_EQ(dialog.GetDlgItemText(kBox), "E");
+  EXPECT_EQ(refused, 3);
 }
 
 }  // namespace
