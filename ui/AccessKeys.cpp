@@ -57,15 +57,6 @@ void MoveFocusTo(Dialog& dialog, Control& target) {
 
 }  // namespace
 
-char AccessKeyOf(std::string_view caption) {
-  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-    if (caption[i] != '&') continue;
-    if (caption[i + 1] != '&') return caption[i + 1];
-    ++i;  // "&&" shows one "&"
-  }
-  return 0;
-}
-
 bool HandleAccessKey(Dialog& dialog, Key& key) {
   if (!key.printable() || key.ctrl) return false;
   if (!key.alt && (key.code == ' ' || HasBoxes(dialog))) return false;

@@ -8,14 +8,12 @@
 
 #include <string_view>
 
+#include "ui/Text.h"
 #include "ui/Types.h"
 
 namespace ui {
 
 class Dialog;
-
-// The letter that "&" marks in a caption ("&&" is a plain "&"); 0 when none is marked.
-char AccessKeyOf(std::string_view caption);
 
 // For an access key: drops the key (Alt and a letter never types) and acts on the control that
 // marks it; answers whether the key was an access key at all.

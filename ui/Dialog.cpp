@@ -8,6 +8,7 @@
 #include "ui/BoxEditing.h"
 #include "ui/DialogUnits.h"
 #include "ui/IpAddress.h"
+#include "ui/Text.h"
 #include "ui/Toolkit.h"
 
 namespace ui {
@@ -17,18 +18,7 @@ namespace {
 constexpr int kFirstNamedControlId = 100000;
 
 std::string LabelAsName(std::string_view label) {
-  std::string name;
-  for (std::size_t i = 0; i < label.size(); ++i) {
-    if (label[i] == '&' && i + 1 < label.size() && label[i + 1] != '&') continue;
-    name.push_back(label[i]);
-  }
-  const auto first = name.find_first_not_of(' ');
-  const auto last = name.find_last_not_of(' ');
-  return first == std::string::npos ? std::string() : name.substr(first, last - first + 1);
-}
-
-bool IsDigit(char c) {
-  return std::isdigit(static_cast<unsigned char>(c)) != 0;
+  return TrimSpaces(WithoutAccessKey(label));
 }
 
 }  // namespace
