@@ -63,20 +63,41 @@ std::string FromTextMode(std::string_view raw) {
   return logical;
 }
 
+void FromTextModeInPlace(std::string& text) {
+  std::size_t to = 0;
+  for (std::size_t from = 0; from < text.size(); ++from) {
+    const char c = text[from];
+    if (c == kEndOfFileByte) break;
+    if (c == '\r' && from + 1 < text.size() && text[from + 1] == '\n') continue;
+    text[to++] = c;
+  }
+  text.resize(to);
+}
+
 std::optional<std::string> ReadBinaryFile(const std::filesystem::path& path) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) return std::nullopt;  // a folder reads as nothing
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Sized once from the file's length, so a large file is held once, not grown by doubling.
+  const std::streamoff size = in.tellg();
+  std::string bytes;
+  if (size > 0) {
+    bytes.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    in.read(bytes.data(), size);
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+  }
+  // A file that grew while it was read: take the rest too.
+  if (in) bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   if (in.bad()) return std::nullopt;
   return bytes;
 }
 
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
-  auto raw = ReadBinaryFile(path);
-  if (!raw) return std::nullopt;
-  return FromTextMode(*raw);
+  auto text = ReadBinaryFile(path);
+  if (text) FromTextModeInPlace(*text);
+  return text;
 }
 
 std::string_view FirstLine(std::string_view logical) {

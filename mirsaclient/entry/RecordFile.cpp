@@ -9,6 +9,7 @@
 #include "mirsaclient/shell/FileScrambler.h"
 #include "mirsaclient/shell/ProcessState.h"
 #include "mirsaclient/shell/WorkingDirs.h"
+#include "platform/FileCalls.h"
 #include "ui/Toolkit.h"
 
 namespace mirsa {
@@ -51,8 +52,7 @@ bool WriteRecordFile(const std::vector<std::string>& lines, RecordFileKind kind)
   if (lines.empty()) {
     // As creating the file would, a missing folder fails.
     if (!std::filesystem::is_directory(path.parent_path(), ec)) return false;
-    std::filesystem::remove(path, ec);
-    return !ec;
+    return platform::RemoveRegularFile(path);
   }
   std::string plain = g_strMemberCode + "|" + std::to_string(lines.size()) + "\n";
   for (const std::string& line : lines) plain += line + "\n";
@@ -60,27 +60,38 @@ bool WriteRecordFile(const std::vector<std::string>& lines, RecordFileKind kind)
   return WriteStoredFile(path, plain);
 }
 
-bool ReadRecordFile(ui::Toolkit& toolkit, std::vector<std::string>& lines, RecordFileKind kind) {
-  const std::optional<std::string> plain = ReadStoredFile(RecordFilePath(kind));
-  if (!plain) return false;
-  LineReader reader(*plain);
-
-  const std::string_view header = reader.Next().value_or("");
-  if (CountChar(header, '|') != 1) toolkit.MessageBox(kInvalidHeaderMessage, kCaptionTalvo);
+RecordTextVerdict ReadRecordText(std::string_view plain, RecordFileKind kind,
+                                 std::vector<std::string>& lines) {
+  RecordTextVerdict verdict;
+  LineReader reader(plain);
+  verdict.headerValid = CountChar(reader.Next().value_or(""), '|') == 1;
 
   const int separators = RecordSeparators(kind);
-  std::string report = kCorruptedRecordsMessage;
-  bool corrupted = false;
+  std::size_t corrupted = 0;
   while (const std::optional<std::string_view> line = reader.Next()) {
     if (*line == kTrailer) break;
     if (CountChar(*line, '|') == separators) {
       lines.emplace_back(*line);
-    } else {
-      report.append(*line).append("\n\n");
-      corrupted = true;
+      continue;
     }
+    if (corrupted++ == 0) verdict.corruptedReport = kCorruptedRecordsMessage;
+    if (corrupted > kReportedLines) continue;
+    verdict.corruptedReport.append(line->substr(0, kReportedLineLength));
+    if (line->size() > kReportedLineLength) verdict.corruptedReport.append("...");
+    verdict.corruptedReport.append("\n\n");
   }
-  if (corrupted) toolkit.MessageBox(report, kCaptionTalvo);
+  if (corrupted > kReportedLines)
+    verdict.corruptedReport.append("and " + std::to_string(corrupted - kReportedLines) +
+                                   " more\n");
+  return verdict;
+}
+
+bool ReadRecordFile(ui::Toolkit& toolkit, std::vector<std::string>& lines, RecordFileKind kind) {
+  const std::optional<std::string> plain = ReadStoredFile(RecordFilePath(kind));
+  if (!plain) return false;
+  const RecordTextVerdict verdict = ReadRecordText(*plain, kind, lines);
+  if (!verdict.headerValid) toolkit.MessageBox(kInvalidHeaderMessage, kCaptionTalvo);
+  if (!verdict.corruptedReport.empty()) toolkit.MessageBox(verdict.corruptedReport, kCaptionTalvo);
   return true;
 }
 

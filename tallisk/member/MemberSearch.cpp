@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/AtomicFile.h"
+#include "platform/FileCalls.h"
 #include "platform/TextMode.h"
 #include "tallisk/member/AccountList.h"
 #include "tallisk/records/TextLines.h"
@@ -40,11 +41,9 @@ CutDownResult CutDownAccountList(const ProgramFiles& files, std::string_view mem
     kept.push_back('\n');
   }
   const fs::path scratch = files.Scratch();
-  if (!platform::ReplaceFileAtomically(scratch, platform::ToTextMode(kept)))
-    return CutDownResult::Unchanged;
-  fs::rename(scratch, list, ec);
-  if (ec) {
-    fs::remove(scratch, ec);
+  if (!platform::ReplaceTextFileAtomically(scratch, kept)) return CutDownResult::Unchanged;
+  if (!platform::RenameFile(scratch, list)) {
+    platform::RemoveRegularFile(scratch);
     return CutDownResult::Unchanged;
   }
   return CutDownResult::Done;
