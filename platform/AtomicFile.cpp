@@ -80,17 +80,6 @@ mode_t FinalMode(FileAccess access) {
   return access == FileAccess::OwnerOnly ? 0600 : (0666 & ~CreationMask());
 }
 
-// Removes the temporary files that earlier, interrupted writes of `target` left behind.
-void RemoveLeftovers(const fs::path& target) {
-  std::error_code ec;
-  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (IsTemporaryNameOf(it->path().filename().string(), target) &&
-        it->is_regular_file(ec))
-      CurrentFileCalls().Unlink(it->path().c_str());
-  }
-}
-
 void SyncFolder(const fs::path& folder) {
   Descriptor dir(
       CurrentFileCalls().Open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY, 0));
@@ -106,6 +95,16 @@ bool IsTemporaryNameOf(std::string_view name, const fs::path& target) {
   name.remove_suffix(kTemporarySuffix.size());
   return !name.empty() &&
          name.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+void RemoveLeftovers(const fs::path& target) {
+  std::error_code ec;
+  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (IsTemporaryNameOf(it->path().filename().string(), target) &&
+        it->is_regular_file(ec))
+      CurrentFileCalls().Unlink(it->path().c_str());
+  }
 }
 
 bool ReplaceFileAtomically(const fs::path& target, std::string_view bytes, FileAccess access) {

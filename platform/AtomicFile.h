@@ -39,6 +39,10 @@ bool ReplaceTextFileAtomically(const std::filesystem::path& target, std::string_
 bool AppendTextFileAtomically(const std::filesystem::path& target, std::string_view logical,
                               FileAccess access = FileAccess::Shared);
 
+// Removes the temporary files that earlier, interrupted writes of `target` left beside it (a
+// writer that removes the target itself calls it).
+void RemoveLeftovers(const std::filesystem::path& target);
+
 // Whether `name` is a temporary file name that writing `target` uses (the pattern above).
 bool IsTemporaryNameOf(std::string_view name, const std::filesystem::path& target);
 

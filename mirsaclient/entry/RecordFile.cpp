@@ -9,6 +9,7 @@
 #include "mirsaclient/shell/FileScrambler.h"
 #include "mirsaclient/shell/ProcessState.h"
 #include "mirsaclient/shell/WorkingDirs.h"
+#include "platform/AtomicFile.h"
 #include "platform/FileCalls.h"
 #include "ui/Toolkit.h"
 
@@ -52,7 +53,9 @@ bool WriteRecordFile(const std::vector<std::string>& lines, RecordFileKind kind)
   if (lines.empty()) {
     // As creating the file would, a missing folder fails.
     if (!std::filesystem::is_directory(path.parent_path(), ec)) return false;
-    return platform::RemoveRegularFile(path);
+    if (!platform::RemoveRegularFile(path)) return false;
+    platform::RemoveLeftovers(path);
+    return true;
   }
   std::string plain = g_strMemberCode + "|" + std::to_string(lines.size()) + "\n";
   for (const std::string& line : lines) plain += line + "\n";

@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "platform/AtomicFile.h"
-#include "platform/FileCalls.h"
 #include "platform/TextMode.h"
 #include "tallisk/member/AccountList.h"
 #include "tallisk/records/TextLines.h"
@@ -40,12 +39,9 @@ CutDownResult CutDownAccountList(const ProgramFiles& files, std::string_view mem
     kept.append(line);
     kept.push_back('\n');
   }
-  const fs::path scratch = files.Scratch();
-  if (!platform::ReplaceTextFileAtomically(scratch, kept)) return CutDownResult::Unchanged;
-  if (!platform::RenameFile(scratch, list)) {
-    platform::RemoveRegularFile(scratch);
-    return CutDownResult::Unchanged;
-  }
+  // The atomic write's own temporary file is the scratch file: a crash leaves the old list or
+  // the new one, and a leftover goes with the next write.
+  if (!platform::ReplaceTextFileAtomically(list, kept)) return CutDownResult::Unchanged;
   return CutDownResult::Done;
 }
 
