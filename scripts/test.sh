@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the full build with warnings as errors, the same under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and the build without Qt.
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the build without Qt; then a short run of
+# every fuzz target (scripts/fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -17,3 +18,4 @@ run() {  # run <build dir> <cmake options...>
 run build/test
 run build/sanitize -DSANITIZE=ON
 run build/noqt -DWITH_QT=OFF
+bash scripts/fuzz.sh
