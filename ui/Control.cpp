@@ -62,6 +62,15 @@ void Control::SetText(std::string_view text) {
   Changed(ControlProperty::Text);
 }
 
+void Control::EditTo(std::string_view text, int caret) {
+  if (text_ == text) return;
+  text_ = std::string(text);
+  selStart_ = std::clamp(caret, 0, static_cast<int>(text_.size()));
+  selLength_ = 0;
+  Changed(ControlProperty::TextSelection);
+  Changed(ControlProperty::Text);
+}
+
 void Control::SetMaxLength(int limit) {
   maxLength_ = std::max(0, limit);
   Changed(ControlProperty::MaxLength);

@@ -82,6 +82,9 @@ class Control {
   // Text. Every change fires the change event, whoever makes it.
   const std::string& text() const { return text_; }
   void SetText(std::string_view text);
+  // An edit of the user's: the new text with the caret at `caret`, placed before the Change
+  // event fires, so that a Change handler that rewrites or selects the text keeps what it did.
+  void EditTo(std::string_view text, int caret);
   int maxLength() const { return maxLength_; }  // 0: no limit
   void SetMaxLength(int limit);
   // The selected part of the text (also the caret when the length is 0).

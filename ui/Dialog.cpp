@@ -310,8 +310,7 @@ void Dialog::EditText(Control& box, const Key& key) {
   auto replace = [&](std::string_view with) {
     std::string next = text.substr(0, start) + std::string(with) + text.substr(start + length);
     if (box.maxLength() > 0 && static_cast<int>(next.size()) > box.maxLength()) return;
-    box.SetText(next);
-    box.SetTextSelection(start + static_cast<int>(with.size()), 0);
+    box.EditTo(next, start + static_cast<int>(with.size()));
   };
   switch (key.code) {
     case Key::kBackspace:
