@@ -93,16 +93,14 @@ bool IsTemporaryNameOf(std::string_view name, const fs::path& target) {
   if (!name.starts_with(prefix) || !name.ends_with(kTemporarySuffix)) return false;
   name.remove_prefix(prefix.size());
   name.remove_suffix(kTemporarySuffix.size());
-  return !name.empty() &&
-         name.find_first_not_of("0123456789") == std::string_view::npos;
+  return !name.empty() && name.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 void RemoveLeftovers(const fs::path& target) {
   std::error_code ec;
   const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (IsTemporaryNameOf(it->path().filename().string(), target) &&
-        it->is_regular_file(ec))
+    if (IsTemporaryNameOf(it->path().filename().string(), target) && it->is_regular_file(ec))
       CurrentFileCalls().Unlink(it->path().c_str());
   }
 }
@@ -113,8 +111,7 @@ bool ReplaceFileAtomically(const fs::path& target, std::string_view bytes, FileA
   int fd = -1;
   for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
     temporary = folder / TemporaryName(target);
-    fd = CurrentFileCalls().Open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                                 0600);
+    fd = CurrentFileCalls().Open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0 && errno != EEXIST) return false;
   }
   Descriptor file(fd);
@@ -150,8 +147,7 @@ bool ReplaceTextFileAtomically(const fs::path& target, std::string_view logical,
   return !EndsTextEarly(logical) && ReplaceFileAtomically(target, ToTextMode(logical), access);
 }
 
-bool AppendTextFileAtomically(const fs::path& target, std::string_view logical,
-                              FileAccess access) {
+bool AppendTextFileAtomically(const fs::path& target, std::string_view logical, FileAccess access) {
   return !EndsTextEarly(logical) && AppendFileAtomically(target, ToTextMode(logical), access);
 }
 

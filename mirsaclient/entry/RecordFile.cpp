@@ -84,8 +84,7 @@ RecordTextVerdict ReadRecordText(std::string_view plain, RecordFileKind kind,
     verdict.corruptedReport.append("\n\n");
   }
   if (corrupted > kReportedLines)
-    verdict.corruptedReport.append("and " + std::to_string(corrupted - kReportedLines) +
-                                   " more\n");
+    verdict.corruptedReport.append("and " + std::to_string(corrupted - kReportedLines) + " more\n");
   return verdict;
 }
 

@@ -158,8 +158,8 @@ std::optional<std::string> ReadStoredFile(const std::filesystem::path& path) {
 }
 
 bool WriteStoredFile(const std::filesystem::path& path, std::string_view plain) {
-  return ReadsBackWhole(plain) && platform::ReplaceFileAtomically(path, StoredForm(plain),
-                                                                  platform::FileAccess::OwnerOnly);
+  return ReadsBackWhole(plain) &&
+         platform::ReplaceFileAtomically(path, StoredForm(plain), platform::FileAccess::OwnerOnly);
 }
 
 }  // namespace mirsa

@@ -27,9 +27,9 @@ struct HeaderContent {
     InvalidNumbers,  // IDs of four characters that are no numbers, or a count that is no count
     InvalidIds,      // an ID shorter than four characters
   };
-  std::string bank;   // the first four characters of the member ID
-  std::string zone;   // the four from the fifth on
-  std::string branch;  // the last four
+  std::string bank;                // the first four characters of the member ID
+  std::string zone;                // the four from the fifth on
+  std::string branch;              // the last four
   std::optional<int> recordCount;  // when a count stands and is a whole number within range
   std::optional<std::string> totalFee;
   Verdict verdict = Verdict::Valid;

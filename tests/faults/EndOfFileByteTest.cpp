@@ -47,7 +47,7 @@ tallisk::PeriodicalRecord Record(const std::string& borrower) {
 struct Writer {
   std::string name;
   fs::path target;
-  bool scrambled;  // a client file: 0xDD ends it too
+  bool scrambled;                                      // a client file: 0xDD ends it too
   std::function<bool(const std::string& text)> write;  // writes `text` into one field
 };
 

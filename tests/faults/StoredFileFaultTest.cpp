@@ -100,8 +100,7 @@ std::vector<StoredFileWrite> StoredFileWrites() {
          ASSERT_TRUE(mirsa::WriteRecordFile({newLine("R1")}, mirsa::RecordFileKind::New));
        },
        [=] {
-         return mirsa::WriteRecordFile({newLine("R1"), newLine("R2")},
-                                       mirsa::RecordFileKind::New);
+         return mirsa::WriteRecordFile({newLine("R1"), newLine("R2")}, mirsa::RecordFileKind::New);
        }},
       {"new record file emptied", "MIRSA/NEW/NEWAPP.1",
        [=] {
@@ -112,21 +111,24 @@ std::vector<StoredFileWrite> StoredFileWrites() {
       {"checked record file", "MIRSA/CHECKED/CHECKAPP.1",
        [=] {
          UseBranch();
-         ASSERT_TRUE(
-             mirsa::WriteRecordFile({checkedLine("R1")}, mirsa::RecordFileKind::Checked));
+         ASSERT_TRUE(mirsa::WriteRecordFile({checkedLine("R1")}, mirsa::RecordFileKind::Checked));
        },
        [=] {
          return mirsa::WriteRecordFile({checkedLine("R1"), checkedLine("R2")},
                                        mirsa::RecordFileKind::Checked);
        }},
       {"header file", "header2004.txt",
-       [] { ASSERT_TRUE(Year().WriteHeader(tallisk::HeaderLine("001200340056", 1, "3189", kYear))); },
+       [] {
+         ASSERT_TRUE(Year().WriteHeader(tallisk::HeaderLine("001200340056", 1, "3189", kYear)));
+       },
        [] { return Year().WriteHeader(tallisk::HeaderLine("001200340056", 2, "6378", kYear)); }},
       {"data file appended", "data2004.txt",
        [] { ASSERT_TRUE(Year().RewriteData({Record("TV200300001")})); },
        [] { return Year().AppendRecord(Record("TV200300002")); }},
       {"data file rewritten", "data2004.txt",
-       [] { ASSERT_TRUE(Year().RewriteData({Record("TV200300001"), Record("TV200300002")})); },
+       [] {
+         ASSERT_TRUE(Year().RewriteData({Record("TV200300001"), Record("TV200300002")}));
+       },
        [] { return Year().RewriteData({Record("TV200300002")}); }},
       {"output file, new folder", "output/0012003400562004.out",
        [] {
@@ -208,7 +210,8 @@ class StoredFileFaults : public ::testing::Test {
     crashed = calls.dead();
     const std::optional<std::string> after = Content(w.target);
     leftoverModes_.clear();
-    for (const fs::path& leftover : Leftovers(w.target)) leftoverModes_[leftover] = ModeOf(leftover);
+    for (const fs::path& leftover : Leftovers(w.target))
+      leftoverModes_[leftover] = ModeOf(leftover);
     if (crashed) CheckRecovery(w);
     return after;
   }

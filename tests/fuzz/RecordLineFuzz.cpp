@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static Form form;
   // A line that no form built may settle once (a missing combo code reads as the combo's first
   // item, as its look-up by prefix selects); from then on it stays.
-  const std::string settled = ShownAndBuilt(form, ShownAndBuilt(form, fuzz_support::AsText(data, size)));
+  const std::string settled =
+      ShownAndBuilt(form, ShownAndBuilt(form, fuzz_support::AsText(data, size)));
   fuzz_support::Require(ShownAndBuilt(form, settled) == settled,
                         "a built line, shown and built again, stays the same");
   return 0;

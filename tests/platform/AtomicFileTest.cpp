@@ -39,10 +39,12 @@ TEST(AtomicFile, TheNextWriteRemovesTheLeftoversOfItsFileOnly) {
   testing_support::TempDir dir;
   const fs::path file = dir.path() / "NEWAPP.1";
   const std::vector<std::string> leftovers = {".NEWAPP.1.123.tmp", ".NEWAPP.1.9.tmp"};
-  const std::vector<std::string> others = {".NEWAPP.10.1.tmp", ".NEWAPP.1.x.tmp",
-                                           "NEWAPP.1.5.tmp", ".NEWAPP.1..tmp"};
-  for (const auto& name : leftovers) ASSERT_TRUE(platform::ReplaceFileAtomically(dir.path() / name, "x"));
-  for (const auto& name : others) ASSERT_TRUE(platform::ReplaceFileAtomically(dir.path() / name, "x"));
+  const std::vector<std::string> others = {".NEWAPP.10.1.tmp", ".NEWAPP.1.x.tmp", "NEWAPP.1.5.tmp",
+                                           ".NEWAPP.1..tmp"};
+  for (const auto& name : leftovers)
+    ASSERT_TRUE(platform::ReplaceFileAtomically(dir.path() / name, "x"));
+  for (const auto& name : others)
+    ASSERT_TRUE(platform::ReplaceFileAtomically(dir.path() / name, "x"));
   ASSERT_TRUE(platform::ReplaceFileAtomically(file, "new", platform::FileAccess::OwnerOnly));
   for (const auto& name : leftovers) EXPECT_FALSE(fs::exists(dir.path() / name)) << name;
   for (const auto& name : others) EXPECT_TRUE(fs::exists(dir.path() / name)) << name;

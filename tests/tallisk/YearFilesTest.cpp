@@ -36,9 +36,9 @@ TEST(HeaderCount, IsAWholeNumberWithinRange) {
   const struct {
     const char* text;
     std::optional<int> count;
-  } cases[] = {{"3", 3},          {"0", 0},         {" 12 ", 12},      {"2147483647", 2147483647},
-               {"1e10", {}},      {"2147483648", {}}, {"-1", {}},       {"2.5", {}},
-               {"1e400", {}},     {"x", {}},        {"", {}},          {"nan", {}}};
+  } cases[] = {{"3", 3},      {"0", 0},           {" 12 ", 12}, {"2147483647", 2147483647},
+               {"1e10", {}},  {"2147483648", {}}, {"-1", {}},   {"2.5", {}},
+               {"1e400", {}}, {"x", {}},          {"", {}},     {"nan", {}}};
   for (const auto& c : cases) EXPECT_EQ(tallisk::ParseCount(c.text), c.count) << c.text;
 }
 

@@ -79,9 +79,9 @@ class RecordFileMemory : public mirsa_test::ClientTest {
 TEST_F(RecordFileMemory, OneHugeCorruptedLine) {
   const std::string plain = "000100020003|1\n" + std::string(kFileSize, 'X') + "\nEND";
   Store(mirsa::StoredForm(plain));
-  driver.Answer({.text = std::string(mirsa::kCorruptedRecordsMessage) + std::string(200, 'X') +
-                         "...\n\n",
-                 .caption = "TALVO"});
+  driver.Answer(
+      {.text = std::string(mirsa::kCorruptedRecordsMessage) + std::string(200, 'X') + "...\n\n",
+       .caption = "TALVO"});
   std::vector<std::string> lines;
   const std::size_t peak = PeakOfReading(lines);
   EXPECT_TRUE(lines.empty());

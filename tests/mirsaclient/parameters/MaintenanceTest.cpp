@@ -110,8 +110,8 @@ TEST_F(Maintenance, TextThatWouldEndTheFileEarlyIsNotSavedAndTheFileStays) {
     ExpectBox("The parameter file could not be written - the details have not been saved",
               "TALVO - PARAMETERS", ui::Icon::Warning);
     driver.Click(IDC_PARAM_CLOSE);
-    ExpectBox("Close without saving?", "TALVO-PARAMETERS", ui::Icon::Question,
-              ui::Buttons::YesNo, ui::Answer::Yes);
+    ExpectBox("Close without saving?", "TALVO-PARAMETERS", ui::Icon::Question, ui::Buttons::YesNo,
+              ui::Answer::Yes);
     EXPECT_EQ(Run(), -1);
     EXPECT_EQ(platform::ReadBinaryFile("MIRSA/Param.tlv"), stored) << text;
     EXPECT_EQ(ReadParameterFile(), EnteredBranch());
