@@ -15,8 +15,9 @@ fi
 
 dir=$PWD/build/fuzz  # absolute: a target may change its current directory
 echo "== $dir: libFuzzer, address and undefined sanitizers, ${seconds}s a target"
-CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWARNINGS_AS_ERRORS=ON \
-  -DWITH_QT=OFF -DSANITIZE=ON -DFUZZ=ON \
+# -O1 with assertions kept: several times the executions of -O0 in the same time.
+CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+  -DWARNINGS_AS_ERRORS=ON -DWITH_QT=OFF -DSANITIZE=ON -DFUZZ=ON \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link -fsanitize=float-cast-overflow" >/dev/null
 cmake --build "$dir" -j "$(nproc)" --target fuzz_targets
 
