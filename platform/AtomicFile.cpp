@@ -5,10 +5,12 @@
 
 #include <cerrno>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 
 #include "platform/FileCalls.h"
+#include "platform/FileError.h"
 #include "platform/TextMode.h"
 
 namespace platform {
@@ -37,7 +39,28 @@ class Descriptor {
   int fd_;
 };
 
+struct WriteFault {
+  std::size_t bytesWritten = 0;
+  int error = 0;
+};
+
+// The fault of a test; empty in the programs.
+std::optional<WriteFault>& InjectedFault() {
+  static std::optional<WriteFault> fault;
+  return fault;
+}
+
 bool WriteAll(int fd, std::string_view bytes) {
+  if (const auto& fault = InjectedFault()) {
+    const std::string_view part = bytes.substr(0, fault->bytesWritten);
+    const int error = fault->error;
+    if (part.size() < bytes.size()) {
+      if (!part.empty() && CurrentFileCalls().Write(fd, part.data(), part.size()) < 0) return false;
+      if (error == 0) return true;  // the device lost the rest without a word
+      errno = error;
+      return false;
+    }
+  }
   while (!bytes.empty()) {
     const ssize_t n = CurrentFileCalls().Write(fd, bytes.data(), bytes.size());
     if (n < 0) {
@@ -76,14 +99,27 @@ mode_t CreationMask() {
   return 022;
 }
 
-mode_t FinalMode(FileAccess access) {
-  return access == FileAccess::OwnerOnly ? 0600 : (0666 & ~CreationMask());
+mode_t SharedMode() {
+  return 0666 & ~CreationMask();
 }
 
 void SyncFolder(const fs::path& folder) {
   Descriptor dir(
       CurrentFileCalls().Open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY, 0));
   if (dir.get() >= 0) CurrentFileCalls().Fsync(dir.get());
+}
+
+// Reads the file from the device rather than from the cache, where the OS allows it.
+std::error_code ReadBackEquals(const fs::path& target, std::string_view bytes) {
+  {
+    Descriptor file(::open(target.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() >= 0) ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_DONTNEED);
+  }
+  std::error_code error;
+  const std::optional<std::string> read = ReadBinaryFile(target, error);
+  if (!read) return error;
+  if (*read != bytes) return std::make_error_code(std::errc::io_error);
+  return {};
 }
 
 }  // namespace
@@ -105,29 +141,54 @@ void RemoveLeftovers(const fs::path& target) {
   }
 }
 
-bool ReplaceFileAtomically(const fs::path& target, std::string_view bytes, FileAccess access) {
+std::error_code TryReplaceFileAtomically(const fs::path& target, std::string_view bytes,
+                                         FileAccess access, bool readBack) {
   const fs::path folder = target.parent_path();
   fs::path temporary;
   int fd = -1;
   for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
     temporary = folder / TemporaryName(target);
     fd = CurrentFileCalls().Open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0 && errno != EEXIST) return false;
+    if (fd < 0 && errno != EEXIST) return LastSystemError();
   }
   Descriptor file(fd);
-  if (file.get() < 0) return false;
-  // The permissions are set before the rename: the file appears complete, mode and all.
-  const bool written = WriteAll(file.get(), bytes) &&
-                       CurrentFileCalls().Fchmod(file.get(), FinalMode(access)) == 0 &&
-                       CurrentFileCalls().Fsync(file.get()) == 0 && file.Close();
-  if (!written || !RenameFile(temporary, target)) {
+  if (file.get() < 0) return std::make_error_code(std::errc::file_exists);
+  // The temporary file is owner-only; a shared file gets the usual permissions before the
+  // rename, so that it appears complete, mode and all. A file system that keeps no permissions
+  // (a FAT disk) refuses the change, which is no fault of the write.
+  if (access == FileAccess::Shared) CurrentFileCalls().Fchmod(file.get(), SharedMode());
+  const bool replaced = WriteAll(file.get(), bytes) && CurrentFileCalls().Fsync(file.get()) == 0 &&
+                        file.Close() && RenameFile(temporary, target);
+  if (!replaced) {
+    std::error_code failure = LastSystemError();
+    if (!failure) failure = std::make_error_code(std::errc::io_error);  // a write that stalled
     file.Close();
     CurrentFileCalls().Unlink(temporary.c_str());
-    return false;
+    return failure;
   }
   SyncFolder(folder);
   RemoveLeftovers(target);
-  return true;
+  if (readBack) {
+    if (const std::error_code different = ReadBackEquals(target, bytes)) {
+      std::error_code ignored;
+      fs::remove(target, ignored);
+      SyncFolder(folder);
+      return different;
+    }
+  }
+  return {};
+}
+
+bool ReplaceFileAtomically(const fs::path& target, std::string_view bytes, FileAccess access) {
+  return !TryReplaceFileAtomically(target, bytes, access);
+}
+
+ScopedWriteFault::ScopedWriteFault(std::size_t bytesWritten, int error) {
+  InjectedFault() = WriteFault{bytesWritten, error};
+}
+
+ScopedWriteFault::~ScopedWriteFault() {
+  InjectedFault().reset();
 }
 
 bool AppendFileAtomically(const fs::path& target, std::string_view bytes, FileAccess access) {

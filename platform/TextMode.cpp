@@ -1,7 +1,12 @@
 #include "platform/TextMode.h"
 
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/FileError.h"
 
 namespace platform {
 
@@ -75,22 +80,35 @@ void FromTextModeInPlace(std::string& text) {
 }
 
 std::optional<std::string> ReadBinaryFile(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return std::nullopt;  // a folder reads as nothing
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  // Sized once from the file's length, so a large file is held once, not grown by doubling.
-  const std::streamoff size = in.tellg();
-  std::string bytes;
-  if (size > 0) {
-    bytes.resize(static_cast<std::size_t>(size));
-    in.seekg(0);
-    in.read(bytes.data(), size);
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
+  std::error_code error;
+  return ReadBinaryFile(path, error);
+}
+
+std::optional<std::string> ReadBinaryFile(const std::filesystem::path& path,
+                                          std::error_code& error) {
+  error.clear();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = LastSystemError();
+    return std::nullopt;
   }
-  // A file that grew while it was read: take the rest too.
-  if (in) bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  std::string bytes;
+  // Sized once from the file's length, so a large file is held once, not grown by doubling.
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+  char block[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd, block, sizeof block);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = LastSystemError();
+      ::close(fd);
+      return std::nullopt;
+    }
+    bytes.append(block, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
   return bytes;
 }
 

@@ -1,6 +1,9 @@
 #include "ui/AccessKeys.h"
 
 #include <cctype>
+#include <vector>
+
+#include "ui/Dialog.h"
 
 namespace ui {
 namespace {
@@ -9,9 +12,47 @@ char Folded(char c) {
   return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 }
 
-bool TakesAccessKey(const Control& c) {
+bool IsButton(const Control& c) {
   return c.kind() == ControlKind::PushButton || c.kind() == ControlKind::CheckBox ||
          c.kind() == ControlKind::RadioButton;
+}
+
+// A control marked with the letter, and where its key sends the focus.
+struct Marked {
+  Control* marking;
+  Control* target;
+};
+
+std::vector<Marked> MarkedWith(const Dialog& dialog, char wanted) {
+  std::vector<Marked> found;
+  const auto& controls = dialog.controls();
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    Control& c = *controls[i];
+    const char marked = AccessKeyOf(c.text());
+    if (marked == 0 || Folded(marked) != wanted || !c.visible() || !c.isEffectivelyEnabled())
+      continue;
+    if (IsButton(c)) {
+      found.push_back({&c, &c});
+    } else if (c.kind() == ControlKind::Label || c.kind() == ControlKind::GroupBox) {
+      for (std::size_t j = i + 1; j < controls.size(); ++j) {
+        if (!controls[j]->canTakeFocus()) continue;
+        found.push_back({&c, controls[j].get()});
+        break;
+      }
+    }
+  }
+  return found;
+}
+
+bool HasBoxes(const Dialog& dialog) {
+  for (const auto& c : dialog.controls())
+    if (c->isBox() && c->visible()) return true;
+  return false;
+}
+
+void MoveFocusTo(Dialog& dialog, Control& target) {
+  dialog.SetFocus(target);
+  if (dialog.focus() == &target && target.isBox()) target.SelectAllText();
 }
 
 }  // namespace
@@ -25,18 +66,28 @@ char AccessKeyOf(std::string_view caption) {
   return 0;
 }
 
-bool PressAccessKey(Dialog& dialog, Key& key) {
-  if (!key.alt || !key.printable()) return false;
+bool HandleAccessKey(Dialog& dialog, Key& key) {
+  if (!key.printable() || key.ctrl) return false;
+  if (!key.alt && (key.code == ' ' || HasBoxes(dialog))) return false;
   const char wanted = Folded(key.character());
-  key.code = Key::kNone;  // Alt and a letter is a command, never a typed character
-  for (const auto& c : dialog.controls()) {
-    if (!TakesAccessKey(*c) || !c->visible() || !c->isEffectivelyEnabled()) continue;
-    const char marked = AccessKeyOf(c->text());
-    if (marked == 0 || Folded(marked) != wanted) continue;
-    dialog.Click(c->id());
+  key.code = Key::kNone;  // an access key is a command, never a typed character
+  const std::vector<Marked> found = MarkedWith(dialog, wanted);
+  if (found.empty()) return true;
+  if (found.size() == 1) {
+    Marked only = found.front();
+    if (IsButton(*only.marking)) {
+      dialog.Click(only.marking->id());
+    } else {
+      MoveFocusTo(dialog, *only.target);
+    }
     return true;
   }
-  return false;
+  // Shared: the focus goes to the next of them after the one that holds it, and nothing else.
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < found.size(); ++i)
+    if (found[i].target == dialog.focus()) next = (i + 1) % found.size();
+  MoveFocusTo(dialog, *found[next].target);
+  return true;
 }
 
 }  // namespace ui

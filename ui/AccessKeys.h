@@ -1,20 +1,24 @@
 #pragma once
-// Access keys of the forms toolkit: Alt and the letter marked with "&" in a button's caption
-// ("&Add", "&Edit") presses that button. A form calls this from its key preview.
+// Access keys, once for every dialog of both programs: Alt and the letter marked with "&" in a
+// caption (and the letter alone in a dialog without boxes) presses the button whose caption
+// marks it, or moves the focus to the control after the label or group box that marks it.
+// When two controls share the letter, the key moves the focus from one to the next and presses
+// none, so a shared letter never presses a button that deletes or sends anything. The dialog
+// applies this after its key preview and the control's key handler (contract rule 5).
 
 #include <string_view>
 
-#include "ui/Dialog.h"
 #include "ui/Types.h"
 
 namespace ui {
 
+class Dialog;
+
 // The letter that "&" marks in a caption ("&&" is a plain "&"); 0 when none is marked.
 char AccessKeyOf(std::string_view caption);
 
-// For Alt and a letter: drops the key (it types nothing) and clicks the visible, enabled push
-// button, check box or radio button whose caption marks that letter (without regard to case);
-// answers whether one was clicked.
-bool PressAccessKey(Dialog& dialog, Key& key);
+// For an access key: drops the key (Alt and a letter never types) and acts on the control that
+// marks it; answers whether the key was an access key at all.
+bool HandleAccessKey(Dialog& dialog, Key& key);
 
 }  // namespace ui

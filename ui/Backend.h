@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "ui/MessageBox.h"
 
@@ -43,6 +45,9 @@ class Backend {
   // Opens a file with the desktop's default program for its type (the shell's "open"); answers
   // whether the desktop accepted the request.
   virtual bool ShellOpen(const std::filesystem::path& file) = 0;
+  // The clipboard's text: the desktop's in real windows, the driver's own in tests.
+  virtual std::string ClipboardText() const = 0;
+  virtual void SetClipboardText(std::string_view text) = 0;
 };
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #include "ui/Control.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "ui/Dialog.h"
 #include "ui/IpAddress.h"
@@ -55,19 +56,16 @@ void Control::SetText(std::string_view text) {
   text_ = next;
   selStart_ = std::min<int>(selStart_, static_cast<int>(text_.size()));
   selLength_ = 0;
+  caretAtStart_ = false;
+  if (!byUser_) {
+    undo_.clear();
+    redo_.clear();
+    typing_ = false;
+  }
   if (kind_ == ControlKind::ComboBox || kind_ == ControlKind::ListBox) {
     selection_ = FindItemExact(text_);
     Changed(ControlProperty::Selection);
   }
-  Changed(ControlProperty::Text);
-}
-
-void Control::EditTo(std::string_view text, int caret) {
-  if (text_ == text) return;
-  text_ = std::string(text);
-  selStart_ = std::clamp(caret, 0, static_cast<int>(text_.size()));
-  selLength_ = 0;
-  Changed(ControlProperty::TextSelection);
   Changed(ControlProperty::Text);
 }
 
@@ -80,7 +78,51 @@ void Control::SetTextSelection(int start, int length) {
   const int size = static_cast<int>(text_.size());
   selStart_ = std::clamp(start, 0, size);
   selLength_ = std::clamp(length, 0, size - selStart_);
+  caretAtStart_ = false;
+  typing_ = false;
   Changed(ControlProperty::TextSelection);
+}
+
+void Control::SelectFromTo(int anchor, int caret) {
+  const int size = static_cast<int>(text_.size());
+  anchor = std::clamp(anchor, 0, size);
+  caret = std::clamp(caret, 0, size);
+  selStart_ = std::min(anchor, caret);
+  selLength_ = std::abs(caret - anchor);
+  caretAtStart_ = caret < anchor;
+  typing_ = false;
+  Changed(ControlProperty::TextSelection);
+}
+
+void Control::EditByUser(std::string_view text, int caret, bool typing) {
+  if (text == text_) {
+    SetTextSelection(caret, 0);
+    return;
+  }
+  if (!(typing && typing_)) undo_.push_back(EditState{text_, selStart_, selLength_});
+  redo_.clear();
+  // The caret is in place before Change fires, so that a Change handler that rewrites or
+  // selects the text keeps what it did.
+  text_ = std::string(text);
+  selStart_ = std::clamp(caret, 0, static_cast<int>(text_.size()));
+  selLength_ = 0;
+  caretAtStart_ = false;
+  Changed(ControlProperty::TextSelection);
+  Changed(ControlProperty::Text);
+  typing_ = typing;
+}
+
+void Control::UndoTo(bool redo) {
+  std::vector<EditState>& from = redo ? redo_ : undo_;
+  std::vector<EditState>& to = redo ? undo_ : redo_;
+  if (from.empty()) return;
+  EditState state = std::move(from.back());
+  from.pop_back();
+  to.push_back(EditState{text_, selStart_, selLength_});
+  byUser_ = true;
+  SetText(state.text);
+  byUser_ = false;
+  SetTextSelection(state.selStart, state.selLength);
 }
 
 bool Control::isEffectivelyEnabled() const {

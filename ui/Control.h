@@ -82,16 +82,34 @@ class Control {
   // Text. Every change fires the change event, whoever makes it.
   const std::string& text() const { return text_; }
   void SetText(std::string_view text);
-  // An edit of the user's: the new text with the caret at `caret`, placed before the Change
-  // event fires, so that a Change handler that rewrites or selects the text keeps what it did.
-  void EditTo(std::string_view text, int caret);
   int maxLength() const { return maxLength_; }  // 0: no limit
   void SetMaxLength(int limit);
-  // The selected part of the text (also the caret when the length is 0).
+  // The selected part of the text (also the caret when the length is 0). The caret stands at
+  // one end of the selection, the anchor at the other; Shift with a move extends from the anchor.
   int selectionStart() const { return selStart_; }
   int selectionLength() const { return selLength_; }
-  void SetTextSelection(int start, int length);
+  int caret() const { return caretAtStart_ ? selStart_ : selStart_ + selLength_; }
+  int anchor() const { return caretAtStart_ ? selStart_ + selLength_ : selStart_; }
+  void SetTextSelection(int start, int length);  // the caret at the end
+  void SelectFromTo(int anchor, int caret);
   void SelectAllText() { SetTextSelection(0, static_cast<int>(text_.size())); }
+
+  // An edit by the user (typing, paste, cut, delete): it fires Change as SetText does, and can
+  // be undone; consecutive typed characters undo together. A program's SetText clears the
+  // undo history, as the desktop's boxes do.
+  void EditByUser(std::string_view text, int caret, bool typing);
+  bool canUndo() const { return !undo_.empty(); }
+  bool canRedo() const { return !redo_.empty(); }
+  // The state an undo (or redo) would bring back, for the editing path to check it against the
+  // box's filters first; nothing when there is none.
+  struct EditState {
+    std::string text;
+    int selStart = 0;
+    int selLength = 0;
+  };
+  const EditState* undoState() const { return undo_.empty() ? nullptr : &undo_.back(); }
+  const EditState* redoState() const { return redo_.empty() ? nullptr : &redo_.back(); }
+  void UndoTo(bool redo);  // moves one step back (or forward) in the history
 
   // Enabled and visible. A control inside a disabled group box counts as disabled.
   bool enabled() const { return enabled_; }
@@ -159,6 +177,11 @@ class Control {
   int maxLength_ = 0;
   int selStart_ = 0;
   int selLength_ = 0;
+  bool caretAtStart_ = false;
+  std::vector<EditState> undo_;
+  std::vector<EditState> redo_;
+  bool typing_ = false;  // the last edit typed a character: the next one joins its undo step
+  bool byUser_ = false;  // inside EditByUser or UndoTo: SetText keeps the history
   bool enabled_ = true;
   bool visible_ = true;
   bool readOnly_ = false;

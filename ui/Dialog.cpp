@@ -4,6 +4,9 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "ui/AccessKeys.h"
+#include "ui/BoxEditing.h"
+#include "ui/DialogUnits.h"
 #include "ui/IpAddress.h"
 #include "ui/Toolkit.h"
 
@@ -26,17 +29,6 @@ std::string LabelAsName(std::string_view label) {
 
 bool IsDigit(char c) {
   return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
-
-// A line break of a multi-line box is CR LF and moves and deletes as one character.
-int CharWidthBefore(const std::string& text, int at) {
-  if (at <= 0) return 0;
-  return at >= 2 && text.compare(static_cast<std::size_t>(at - 2), 2, "\r\n") == 0 ? 2 : 1;
-}
-
-int CharWidthAt(const std::string& text, int at) {
-  if (at >= static_cast<int>(text.size())) return 0;
-  return text.compare(static_cast<std::size_t>(at), 2, "\r\n") == 0 ? 2 : 1;
 }
 
 }  // namespace
@@ -67,6 +59,7 @@ Dialog::Dialog(Toolkit& toolkit, DialogTemplate layout)
 }
 
 Dialog::~Dialog() {
+  *alive_ = false;
   toolkit_.Forget(*this);
   toolkit_.backend().DestroyWindow(*this);
 }
@@ -97,20 +90,6 @@ Control& Dialog::control(int id) const {
 Control& Dialog::control(std::string_view name) const {
   if (Control* c = find(name)) return *c;
   throw std::out_of_range("form '" + caption_ + "' has no control " + std::string(name));
-}
-
-void Dialog::SetTabOrder(const std::vector<int>& ids) {
-  std::vector<std::unique_ptr<Control>> ordered;
-  for (int id : ids) {
-    auto it = std::find_if(controls_.begin(), controls_.end(),
-                           [id](const auto& c) { return c && c->id() == id; });
-    if (it == controls_.end())
-      throw std::out_of_range("tab order names no control " + std::to_string(id));
-    ordered.push_back(std::move(*it));
-  }
-  for (auto& rest : controls_)
-    if (rest) ordered.push_back(std::move(rest));
-  controls_ = std::move(ordered);
 }
 
 void Dialog::On(int id, Event event, Handler handler) {
@@ -162,6 +141,7 @@ void Dialog::SetFocus(int id) {
 }
 
 void Dialog::SetFocus(Control& next) {
+  if (!next.canTakeFocus()) return;  // rule 2: nothing moves, nothing fires
   if (openBoxes_ > 0 || holder_ == &next) {
     target_ = &next;
     return;
@@ -251,6 +231,7 @@ void Dialog::Command(int id) {
 }
 
 void Dialog::PressKey(Key key) {
+  if (destroying_) return;
   if (!modal_) toolkit_.Activate(*this);
   Control* focused = holder_;
   if (keyPreview_) keyPreview_(focused, key);
@@ -260,13 +241,14 @@ void Dialog::PressKey(Key key) {
     if (it != keyHandlers_.end()) it->second(key);
     if (key.dropped()) return;
   }
+  if (HandleAccessKey(*this, key)) return;
   switch (key.code) {
     case Key::kTab:
       Tab(key.shift);
       return;
     case Key::kEnter: {
       if (focused && focused->kind() == ControlKind::MultiLineEdit && focused->style().wantReturn) {
-        EditText(*focused, key);
+        EditBox(*focused, key, toolkit_);
         return;
       }
       if (focused && focused->kind() == ControlKind::PushButton) {
@@ -291,7 +273,7 @@ void Dialog::PressKey(Key key) {
   } else if (focused->kind() == ControlKind::IpAddress) {
     EditIpAddress(*focused, key);
   } else if (focused->isBox()) {
-    EditText(*focused, key);
+    EditBox(*focused, key, toolkit_);
   } else if (key.code == ' ' && focused->kind() != ControlKind::ComboBox &&
              focused->kind() != ControlKind::ListBox && focused->kind() != ControlKind::ScrollBar) {
     Click(focused->id());
@@ -300,53 +282,6 @@ void Dialog::PressKey(Key key) {
 
 void Dialog::TypeText(std::string_view text) {
   for (char c : text) PressKey(c == '\n' ? Key{Key::kEnter} : Key::Char(c));
-}
-
-void Dialog::EditText(Control& box, const Key& key) {
-  if (box.readOnly()) return;
-  std::string text = box.text();
-  int start = box.selectionStart();
-  int length = box.selectionLength();
-  auto replace = [&](std::string_view with) {
-    std::string next = text.substr(0, start) + std::string(with) + text.substr(start + length);
-    if (box.maxLength() > 0 && static_cast<int>(next.size()) > box.maxLength()) return;
-    box.EditTo(next, start + static_cast<int>(with.size()));
-  };
-  switch (key.code) {
-    case Key::kBackspace:
-      if (length == 0 && start > 0) {
-        length = CharWidthBefore(text, start);
-        start -= length;
-      }
-      if (length > 0) replace("");
-      return;
-    case Key::kDelete:
-      if (length == 0) length = CharWidthAt(text, start);
-      if (length > 0) replace("");
-      return;
-    case Key::kLeft:
-      box.SetTextSelection(start - CharWidthBefore(text, start), 0);
-      return;
-    case Key::kRight:
-      box.SetTextSelection(length > 0 ? start + length : start + CharWidthAt(text, start), 0);
-      return;
-    case Key::kHome:
-      box.SetTextSelection(0, 0);
-      return;
-    case Key::kEnd:
-      box.SetTextSelection(static_cast<int>(text.size()), 0);
-      return;
-    case Key::kEnter:
-      replace("\r\n");
-      return;
-    default:
-      break;
-  }
-  if (!key.printable()) return;
-  char c = key.character();
-  if (box.style().digitsOnly && !IsDigit(c)) return;
-  if (box.style().upperCase) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  replace(std::string_view(&c, 1));
 }
 
 void Dialog::EditMasked(Control& box, const Key& key) {
@@ -389,7 +324,7 @@ void Dialog::EditMasked(Control& box, const Key& key) {
 
 void Dialog::Click(int id) {
   Control& c = control(id);
-  if (!c.visible() || !c.isEffectivelyEnabled()) return;
+  if (destroying_ || !c.visible() || !c.isEffectivelyEnabled()) return;
   if (!modal_) toolkit_.Activate(*this);
   if (c.canTakeFocus()) {
     SetFocus(c);
@@ -406,7 +341,7 @@ void Dialog::Click(int id) {
 
 void Dialog::Choose(int id, int item) {
   Control& c = control(id);
-  if (!c.visible() || !c.isEffectivelyEnabled()) return;
+  if (destroying_ || !c.visible() || !c.isEffectivelyEnabled()) return;
   SetFocus(c);
   if (holder_ != &c) return;
   c.SetSelection(item);
@@ -415,23 +350,39 @@ void Dialog::Choose(int id, int item) {
 
 void Dialog::PasteText(int id, std::string_view pasted) {
   Control& box = control(id);
-  if (!box.isEffectivelyEnabled() || box.readOnly()) return;
+  if (destroying_ || !box.isEffectivelyEnabled() || box.readOnly()) return;
   SetFocus(box);
   if (holder_ != &box) return;
-  const std::string& text = box.text();
-  const int start = box.selectionStart();
-  std::string with(pasted);
-  if (box.maxLength() > 0) {
-    const int room = box.maxLength() - static_cast<int>(text.size()) + box.selectionLength();
-    with = with.substr(0, static_cast<std::size_t>(std::max(0, room)));
+  if (box.kind() == ControlKind::MaskedEdit || box.kind() == ControlKind::IpAddress) {
+    // Pasted text goes in as if typed, through the control's own rules.
+    if (!FilterInput(box, pasted)) {
+      toolkit_.Beep();
+      return;
+    }
+    for (char c : pasted) {
+      if (box.kind() == ControlKind::MaskedEdit) {
+        EditMasked(box, Key::Char(c));
+      } else {
+        EditIpAddress(box, Key::Char(c));
+      }
+    }
+    return;
   }
-  box.SetText(text.substr(0, start) + with + text.substr(start + box.selectionLength()));
-  box.SetTextSelection(start + static_cast<int>(with.size()), 0);
+  PasteIntoBox(box, pasted, toolkit_);
+}
+
+void Dialog::DoubleClickWord(int id, int offset) {
+  Control& box = control(id);
+  if (destroying_ || !box.isBox() || !box.isEffectivelyEnabled()) return;
+  Click(id);
+  if (holder_ != &box) return;
+  SelectWordAt(box, offset);
+  Fire(box, Event::DoubleClick);
 }
 
 void Dialog::Scroll(int id, int position) {
   Control& bar = control(id);
-  if (bar.isEffectivelyEnabled()) bar.SetPosition(position);
+  if (!destroying_ && bar.isEffectivelyEnabled()) bar.SetPosition(position);
 }
 
 void Dialog::Initialize() {
@@ -498,6 +449,51 @@ void Dialog::EndDialog(int result) {
   } else {
     Hide();
   }
+}
+
+void Dialog::DestroyLater() {
+  if (destroying_) return;
+  destroying_ = true;
+  ended_ = true;
+  Hide();
+  toolkit_.Forget(*this);
+  toolkit_.Post([this, alive = std::weak_ptr<bool>(alive_)] {
+    const auto stillThere = alive.lock();
+    if (!stillThere || !*stillThere) return;
+    Destroy();
+    toolkit_.Release(*this);
+  });
+}
+
+void Dialog::SetScrollRange(int minimum, int maximum) {
+  scrollMinimum_ = minimum;
+  scrollMaximum_ = std::max(minimum, maximum);
+  scrollPosition_ = std::clamp(scrollPosition_, scrollMinimum_, scrollMaximum_);
+  if (observer_) observer_->ScrollChanged();
+}
+
+void Dialog::SetScrollPosition(int position) {
+  position = std::clamp(position, scrollMinimum_, scrollMaximum_);
+  if (position == scrollPosition_) return;
+  scrollPosition_ = position;
+  if (observer_) observer_->ScrollChanged();
+}
+
+void Dialog::ScrollBy(ScrollAction action, int thumbPosition) {
+  if (destroying_) return;
+  const int asked = action == ScrollAction::Thumb ? thumbPosition : scrollPosition_;
+  if (scrollHandler_) {
+    scrollHandler_(action, asked);
+  } else if (action == ScrollAction::Thumb) {
+    SetScrollPosition(asked);
+  }
+}
+
+Rect Dialog::ScreenRectOf(const Control& c) const {
+  Rect r = ToPixels(c.rect());
+  r.x += std::max(0, windowRect_.x);
+  r.y += std::max(0, windowRect_.y) - scrollPosition_;
+  return r;
 }
 
 void Dialog::MoveWindow(Rect pixels) {

@@ -11,15 +11,19 @@
 //     synchronously and re-entrantly: handlers may move the focus again or show message boxes.
 //     A control gets FocusOut only if it got FocusIn. If a FocusOut handler moves the focus
 //     elsewhere, the original target B does not get its FocusIn.
+//     SetFocus on a control that cannot take the focus (disabled, also through its group box;
+//     hidden; a label, group box, progress bar or picture) leaves the focus and the focus
+//     target where they are and fires nothing.
 //  3. Before FocusOut, a control with a Validate handler is asked; answering false keeps the
 //     focus where it is and fires nothing else (the forms toolkit's Validate with Cancel).
 //  4. A message box takes the focus: the control that holds it gets FocusOut when the box
 //     opens, and whichever control is the focus target when the box closes gets FocusIn.
 //     SetFocus while a box is open only changes the target.
 //  5. Key presses pass the dialog's key preview first, then the control's key handler; either
-//     may drop the key (set its code to 0). Then Tab moves to the next enabled, visible tab
-//     stop in tab order (Shift+Tab to the previous), Enter presses the default button (if it is
-//     enabled; a multi-line box that wants Return takes Enter itself), Escape presses the
+//     may drop the key (set its code to 0). Then access keys act (ui/AccessKeys.h: Alt and a
+//     marked letter, or the letter alone in a dialog without boxes), Tab moves to the next enabled,
+//     visible tab stop in tab order (Shift+Tab to the previous), Enter presses the default button
+//     (if it is enabled; a multi-line box that wants Return takes Enter itself), Escape presses the
 //     cancel button, and other keys edit the focused box.
 //  6. A click moves the focus to the button first (rule 2). The click happens only if the
 //     button then holds the focus and is enabled: a FocusOut handler that takes the focus
@@ -56,8 +60,11 @@ enum class Event {
   SelChange,     // the user chose another item of a combo or list box
   Scroll,        // a scroll bar's position changed
   MaskRejected,  // a masked edit box refused a keystroke
-  DoubleClick,
+  DoubleClick,   // a box: the user double-clicked a word (it is selected first)
 };
+
+// What the user asks of a scrolling dialog's own scroll bar.
+enum class ScrollAction { LineUp, LineDown, PageUp, PageDown, Thumb };
 
 // A renderer keeps real widgets in step with the model through this interface.
 class DialogObserver {
@@ -67,6 +74,7 @@ class DialogObserver {
   virtual void FocusChanged(Control* holder) = 0;
   virtual void CaptionChanged() = 0;
   virtual void GeometryChanged() = 0;
+  virtual void ScrollChanged() {}  // a scrolling dialog's scroll position or range
 };
 
 class Dialog {
@@ -88,7 +96,6 @@ class Dialog {
   Control* find(int id) const;
   Control* find(std::string_view name) const;
   const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
-  void SetTabOrder(const std::vector<int>& ids);
   // Text helpers in the manner of the dialog framework.
   std::string GetDlgItemText(int id) const { return control(id).text(); }
   void SetDlgItemText(int id, std::string_view text) { control(id).SetText(text); }
@@ -123,6 +130,8 @@ class Dialog {
   void Choose(int id, int item);
   void PasteText(int id, std::string_view text);  // replaces the box's selected text
   void Scroll(int id, int position);
+  void ScrollBy(ScrollAction action, int thumbPosition = 0);  // the dialog's own scroll bar
+  void DoubleClickWord(int id, int offset);  // a box: selects the word at the text offset
   void CloseBox() { OnClose(); }
   void Tab(bool backward = false);
 
@@ -133,6 +142,12 @@ class Dialog {
   void Hide();
   void Destroy();
   void EndDialog(int result);
+  // Ends a modeless window from one of its own handlers (the form's Save or Delete): hides it at
+  // once and destroys it after the current event has been handled (Toolkit::Post), so neither
+  // the model nor the renderer touches it afterwards. A window the toolkit keeps
+  // (Toolkit::Keep) is deleted then; from now on the window takes no more input.
+  void DestroyLater();
+  bool isDestroying() const { return destroying_; }
   bool isModal() const { return modal_; }
   bool isCreated() const { return created_; }
   bool isShown() const { return shown_; }
@@ -142,6 +157,24 @@ class Dialog {
   // The position and size given in pixels by the program (-1: the template's).
   Rect windowRect() const { return windowRect_; }
   void MoveWindow(Rect pixels);
+
+  // A scrolling dialog (a template with a vertical scroll bar) keeps its own scroll position,
+  // in pixels of its content (ui/DialogUnits.h); the renderer shows the content from there and
+  // never scrolls by itself. The user's scroll bar actions come to OnScrollAction's handler with
+  // the position they ask for (the thumb's for Thumb, the current one otherwise); without a
+  // handler the thumb moves the content and the other actions do nothing, as in the dialog
+  // framework. Page Up and Page Down are plain keys (Key::kPageUp, Key::kPageDown).
+  int scrollPosition() const { return scrollPosition_; }
+  int scrollMinimum() const { return scrollMinimum_; }
+  int scrollMaximum() const { return scrollMaximum_; }
+  void SetScrollRange(int minimum, int maximum);
+  void SetScrollPosition(int position);  // clamped to the range
+  void OnScrollAction(std::function<void(ScrollAction, int position)> handler) {
+    scrollHandler_ = std::move(handler);
+  }
+  // A control's rectangle on the screen now, in pixels: the window's position plus the
+  // control's place in the content, less the scroll position.
+  Rect ScreenRectOf(const Control& control) const;
 
   // A renderer registers itself here (one at a time).
   void SetObserver(DialogObserver* observer) { observer_ = observer; }
@@ -169,7 +202,6 @@ class Dialog {
   void Fire(Control& control, Event event);
   bool Validate(Control& control);
   void Initialize();
-  void EditText(Control& box, const Key& key);
   void EditMasked(Control& box, const Key& key);
   Control* NextTabStop(Control* from, bool backward) const;
   std::vector<Control*> Find(std::function<bool(const Control&)> test) const;
@@ -192,9 +224,16 @@ class Dialog {
   bool created_ = false;
   bool shown_ = false;
   bool ended_ = false;
+  bool destroying_ = false;
   int result_ = 0;
   Rect windowRect_{-1, -1, -1, -1};
+  int scrollPosition_ = 0;
+  int scrollMinimum_ = 0;
+  int scrollMaximum_ = 0;
+  std::function<void(ScrollAction, int)> scrollHandler_;
   DialogObserver* observer_ = nullptr;
+  // Tells a posted destruction whether the dialog still exists.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace ui

@@ -1,6 +1,9 @@
 #pragma once
-// A program's main window: caption, menu, status bar panes and a client area that the program
-// draws (the view). The menu's commands are evaluated for availability whenever it is shown.
+// A program's main window: caption, menu, status bar panes, a docked dialog bar and a client
+// area that the program draws (the view). Command update: the menu's commands are evaluated for
+// availability whenever it is shown, the dialog bar's buttons whenever the frame is idle (the
+// backend calls OnIdle when no event waits; the scripted driver after every step).
+// Accelerators and the menu's access keys reach the frame through PressKey.
 
 #include <string>
 #include <string_view>
@@ -10,6 +13,7 @@
 
 namespace ui {
 
+class Dialog;
 class Toolkit;
 
 // What the view draws on.
@@ -18,6 +22,12 @@ class Canvas {
   virtual ~Canvas() = default;
   virtual void Fill(Color color) = 0;
   virtual void DrawPicture(const Picture& picture, Point topLeft) = 0;
+};
+
+// A key that sends a command to the frame (F1: help).
+struct Accelerator {
+  Key key;
+  int command = 0;
 };
 
 struct MenuItem {
@@ -42,6 +52,25 @@ class FrameWindow {
   void SetMenu(std::vector<MenuItem> menu);
   bool maximized() const { return maximized_; }
   bool shown() const { return shown_; }
+
+  // The dialog bar docked at the top (not owned; it must outlive its use here). Its push buttons
+  // send their ids as commands to OnCommand and are enabled by IsCommandEnabled when idle.
+  void SetDialogBar(Dialog* bar);
+  Dialog* dialogBar() const { return bar_; }
+  void ShowDialogBar(bool show);
+  bool dialogBarShown() const { return barShown_ && bar_ != nullptr; }
+
+  void SetAccelerators(std::vector<Accelerator> accelerators) {
+    accelerators_ = std::move(accelerators);
+  }
+  // A key pressed while the frame is the active window: an accelerator sends its command (when
+  // enabled); Alt and a letter opens the menu whose caption marks it, and the letter marked in
+  // one of its items then chooses that item. Answers whether the frame took the key.
+  bool PressKey(Key key);
+  int openMenu() const { return openMenu_; }  // index into menu(); -1: none
+
+  // Command update of the bar's buttons (the framework's idle time).
+  void OnIdle();
 
   void ShowMaximized();
   // Closes the window for good: the program's main window closing ends the process.
@@ -68,6 +97,10 @@ class FrameWindow {
   std::vector<MenuItem> menu_;
   bool maximized_ = false;
   bool shown_ = false;
+  Dialog* bar_ = nullptr;
+  bool barShown_ = false;
+  std::vector<Accelerator> accelerators_;
+  int openMenu_ = -1;
 };
 
 }  // namespace ui

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/FrameWindow.h"
+
 namespace ui {
 namespace {
 
@@ -106,6 +108,12 @@ ScriptDriver& ScriptDriver::Scroll(std::string name, int position) {
              [name, position](Dialog& d) { d.Scroll(d.control(name).id(), position); });
 }
 
+ScriptDriver& ScriptDriver::ScrollDialog(ScrollAction action, int thumbPosition, int dialog) {
+  return Add("scroll the window (action " + std::to_string(static_cast<int>(action)) + ", " +
+                 std::to_string(thumbPosition) + ")",
+             dialog, [action, thumbPosition](Dialog& d) { d.ScrollBy(action, thumbPosition); });
+}
+
 ScriptDriver& ScriptDriver::CloseBox(int dialog) {
   return Add("close the window", dialog, [](Dialog& d) { d.CloseBox(); });
 }
@@ -137,7 +145,8 @@ void ScriptDriver::Perform(Step& step, Dialog& dialog) {
 }
 
 void ScriptDriver::Play(Dialog& dialog) {
-  while (!steps_.empty()) {
+  playing_ = &dialog;
+  while (!steps_.empty() && playing_ == &dialog) {
     Step step = std::move(steps_.front());
     steps_.pop_front();
     Perform(step, dialog);
@@ -149,12 +158,13 @@ void ScriptDriver::RunPosted() {
     std::function<void()> task;
     {
       std::lock_guard lock(postedLock_);
-      if (posted_.empty()) return;
+      if (posted_.empty()) break;
       task = std::move(posted_.front());
       posted_.pop_front();
     }
     task();
   }
+  for (FrameWindow* frame : std::vector<FrameWindow*>(frames_)) frame->OnIdle();
 }
 
 std::vector<std::string> ScriptDriver::boxTexts() const {
@@ -165,6 +175,7 @@ std::vector<std::string> ScriptDriver::boxTexts() const {
 
 void ScriptDriver::RunModal(Dialog& dialog) {
   shown_.push_back(&dialog);
+  visible_.push_back(&dialog);
   while (!dialog.hasEnded()) {
     if (steps_.empty())
       throw ScriptError("modal window " + Describe(dialog) + " waits on an empty script");
@@ -174,20 +185,32 @@ void ScriptDriver::RunModal(Dialog& dialog) {
   }
 }
 
-void ScriptDriver::EndModal(Dialog&) {}
+void ScriptDriver::EndModal(Dialog& dialog) {
+  HideWindow(dialog);
+}
 
 void ScriptDriver::ShowWindow(Dialog& dialog) {
   if (std::find(shown_.begin(), shown_.end(), &dialog) == shown_.end()) shown_.push_back(&dialog);
+  if (std::find(visible_.begin(), visible_.end(), &dialog) == visible_.end())
+    visible_.push_back(&dialog);
 }
 
-void ScriptDriver::HideWindow(Dialog&) {}
+void ScriptDriver::HideWindow(Dialog& dialog) {
+  visible_.erase(std::remove(visible_.begin(), visible_.end(), &dialog), visible_.end());
+}
 
 void ScriptDriver::DestroyWindow(Dialog& dialog) {
+  HideWindow(dialog);
   shown_.erase(std::remove(shown_.begin(), shown_.end(), &dialog), shown_.end());
+  if (playing_ == &dialog) playing_ = nullptr;
 }
 
-void ScriptDriver::ShowFrame(FrameWindow&) {
-  ++framesShown_;
+void ScriptDriver::ShowFrame(FrameWindow& frame) {
+  if (std::find(frames_.begin(), frames_.end(), &frame) == frames_.end()) frames_.push_back(&frame);
+}
+
+void ScriptDriver::CloseFrame(FrameWindow& frame) {
+  frames_.erase(std::remove(frames_.begin(), frames_.end(), &frame), frames_.end());
 }
 
 void ScriptDriver::FrameChanged(FrameWindow&) {}
@@ -214,9 +237,7 @@ void ScriptDriver::Sound(const Tone& tone) {
   sounds_.push_back(tone);
 }
 
-void ScriptDriver::SetWaitCursor(bool on) {
-  waitCursor_ = on;
-}
+void ScriptDriver::SetWaitCursor(bool) {}
 
 void ScriptDriver::Post(std::function<void()> task) {
   std::lock_guard lock(postedLock_);

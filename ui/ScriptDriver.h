@@ -52,6 +52,8 @@ class ScriptDriver : public Backend {
   ScriptDriver& Choose(std::string name, std::string item);
   ScriptDriver& Paste(int id, std::string text, int dialog = 0);
   ScriptDriver& Scroll(std::string name, int position);
+  // The running dialog's own scroll bar (a scrolling dialog): a line, a page or the thumb.
+  ScriptDriver& ScrollDialog(ScrollAction action, int thumbPosition = 0, int dialog = 0);
   ScriptDriver& CloseBox(int dialog = 0);
   // A step of the test's own, run against the window that is running (checks, for example).
   ScriptDriver& Do(std::function<void(Dialog&)> step, int dialog = 0);
@@ -59,9 +61,10 @@ class ScriptDriver : public Backend {
   ScriptDriver& Answer(ExpectedBox expected, ui::Answer answer = ui::Answer::Ok);
   ScriptDriver& Answer(std::string text, std::string caption, ui::Answer answer = ui::Answer::Ok);
 
-  // Runs the queued steps against a modeless window until the script is empty.
+  // Runs the queued steps against a modeless window until the script is empty or the window is
+  // destroyed (the steps after that are left for whatever runs next).
   void Play(Dialog& dialog);
-  // Runs tasks posted by the program (Toolkit::Post).
+  // Runs tasks posted by the program (Toolkit::Post), then the frames' idle time.
   void RunPosted();
   bool scriptDone() const { return steps_.empty(); }
   std::size_t stepsLeft() const { return steps_.size(); }
@@ -71,8 +74,10 @@ class ScriptDriver : public Backend {
   std::vector<std::string> boxTexts() const;
   const std::vector<Tone>& sounds() const { return sounds_; }
   const std::vector<const Dialog*>& shownWindows() const { return shown_; }
-  int framesShown() const { return framesShown_; }
-  bool waitCursor() const { return waitCursor_; }
+  // The windows on the screen now: shown and neither hidden, ended nor destroyed since.
+  const std::vector<const Dialog*>& visibleWindows() const { return visible_; }
+  // The frames shown and not closed; each is told when the driver is idle (after every step).
+  const std::vector<FrameWindow*>& frames() const { return frames_; }
 
   // Backend.
   void RunModal(Dialog& dialog) override;
@@ -82,6 +87,7 @@ class ScriptDriver : public Backend {
   void DestroyWindow(Dialog& dialog) override;
   void ShowFrame(FrameWindow& frame) override;
   void FrameChanged(FrameWindow& frame) override;
+  void CloseFrame(FrameWindow& frame) override;
   ui::Answer ShowMessageBox(const MessageBoxSpec& box) override;
   void Sound(const Tone& tone) override;
   void SetWaitCursor(bool on) override;
@@ -91,6 +97,8 @@ class ScriptDriver : public Backend {
   bool ShellOpen(const std::filesystem::path& file) override;
   const std::vector<std::filesystem::path>& shellOpened() const { return shellOpened_; }
   void SetShellOpenResult(bool accepted) { shellOpenResult_ = accepted; }
+  std::string ClipboardText() const override { return clipboard_; }
+  void SetClipboardText(std::string_view text) override { clipboard_ = std::string(text); }
 
  private:
   struct Step {
@@ -106,13 +114,15 @@ class ScriptDriver : public Backend {
   std::deque<Step> steps_;
   std::vector<std::filesystem::path> shellOpened_;
   bool shellOpenResult_ = true;
+  std::string clipboard_;
   std::mutex postedLock_;  // tasks may be posted from a worker thread
   std::deque<std::function<void()>> posted_;
   std::vector<MessageBoxSpec> boxes_;
   std::vector<Tone> sounds_;
   std::vector<const Dialog*> shown_;
-  int framesShown_ = 0;
-  bool waitCursor_ = false;
+  std::vector<const Dialog*> visible_;
+  const Dialog* playing_ = nullptr;  // the modeless window Play runs steps against
+  std::vector<FrameWindow*> frames_;
 };
 
 }  // namespace ui

@@ -7,7 +7,6 @@
 namespace ui {
 
 std::string ToUpper(std::string_view text);
-std::string ToLower(std::string_view text);
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
 bool LessIgnoringCase(std::string_view a, std::string_view b);
 

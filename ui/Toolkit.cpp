@@ -8,6 +8,8 @@ namespace ui {
 
 Toolkit::Toolkit(Backend& backend) : backend_(backend) {}
 
+Toolkit::~Toolkit() = default;
+
 Answer Toolkit::MessageBox(std::string_view text, std::string_view caption, Buttons buttons,
                            Icon icon, int defaultButton) {
   Dialog* owner = activeDialog();
@@ -22,11 +24,6 @@ Answer Toolkit::MessageBox(std::string_view text, std::string_view caption, Butt
   }
   if (owner) owner->MessageBoxClosed();
   return answer;
-}
-
-void Toolkit::Tone(int frequency, int milliseconds) {
-  tones_.push_back({frequency, milliseconds});
-  backend_.Sound(tones_.back());
 }
 
 Toolkit::WaitCursor::WaitCursor(Toolkit& toolkit) : toolkit_(toolkit) {
@@ -52,6 +49,18 @@ void Toolkit::Activate(Dialog& dialog) {
   Forget(dialog);
   active_.push_back(&dialog);
   if (becomesActive) dialog.Activated();
+}
+
+bool Toolkit::keeps(const Dialog& dialog) const {
+  return std::any_of(kept_.begin(), kept_.end(), [&](const auto& d) { return d.get() == &dialog; });
+}
+
+void Toolkit::Release(const Dialog& dialog) {
+  const auto it =
+      std::find_if(kept_.begin(), kept_.end(), [&](const auto& d) { return d.get() == &dialog; });
+  if (it == kept_.end()) return;
+  const std::unique_ptr<Dialog> gone = std::move(*it);  // deleted after leaving the list
+  kept_.erase(it);
 }
 
 void Toolkit::Forget(Dialog& dialog) {

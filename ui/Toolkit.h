@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,7 @@ struct ProcessEnd {
 class Toolkit {
  public:
   explicit Toolkit(Backend& backend);
+  ~Toolkit();
   Toolkit(const Toolkit&) = delete;
   Toolkit& operator=(const Toolkit&) = delete;
 
@@ -33,10 +35,9 @@ class Toolkit {
   Answer MessageBox(std::string_view text, std::string_view caption, Buttons buttons = Buttons::Ok,
                     Icon icon = Icon::None, int defaultButton = 0);
 
-  // Tones: recorded (tests read them) and sounded.
-  void Tone(int frequency, int milliseconds);
+  // Tones: sounded by the backend (the scripted driver records them).
+  void Tone(int frequency, int milliseconds) { backend_.Sound({frequency, milliseconds}); }
   void Beep() { Tone(0, 0); }
-  const std::vector<ui::Tone>& tones() const { return tones_; }
 
   // The wait cursor, shown while at least one WaitCursor object lives.
   class WaitCursor {
@@ -52,9 +53,9 @@ class Toolkit {
   bool waitCursorShown() const { return waitCursors_ > 0; }
 
   // The clipboard's text.
-  const std::string& clipboardText() const { return clipboard_; }
-  void SetClipboardText(std::string_view text) { clipboard_ = std::string(text); }
-  void ClearClipboard() { clipboard_.clear(); }
+  std::string clipboardText() const { return backend_.ClipboardText(); }
+  void SetClipboardText(std::string_view text) { backend_.SetClipboardText(text); }
+  void ClearClipboard() { backend_.SetClipboardText(""); }
 
   // Ends the process with an exit code: throws ProcessEnd, which every modal run passes on.
   [[noreturn]] void EndProcess(int exitCode = 0);
@@ -72,14 +73,25 @@ class Toolkit {
   void Activate(Dialog& dialog);
   void Forget(Dialog& dialog);  // the dialog is going away
 
+  // A modeless window that owns itself, as the framework's self-deleting windows do: the toolkit
+  // keeps it until it is destroyed (Dialog::DestroyLater) or the toolkit goes.
+  template <class D>
+  D& Keep(std::unique_ptr<D> dialog) {
+    D& kept = *dialog;
+    kept_.push_back(std::move(dialog));
+    return kept;
+  }
+  bool keeps(const Dialog& dialog) const;
+  // Deletes a kept window (nothing when the toolkit does not keep it).
+  void Release(const Dialog& dialog);
+
  private:
   Backend& backend_;
-  std::vector<ui::Tone> tones_;
   std::vector<Dialog*> active_;  // the last one is active
-  std::string clipboard_;
   int waitCursors_ = 0;
   bool ending_ = false;
   int exitCode_ = 0;
+  std::vector<std::unique_ptr<Dialog>> kept_;  // last: its windows go before the rest
 };
 
 }  // namespace ui

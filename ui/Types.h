@@ -72,7 +72,11 @@ struct Key {
   static constexpr int kDown = 256 + 40;
   static constexpr int kHome = 256 + 36;
   static constexpr int kEnd = 256 + 35;
+  static constexpr int kPageUp = 256 + 33;
+  static constexpr int kPageDown = 256 + 34;
+  static constexpr int kInsert = 256 + 45;
   static constexpr int kF1 = 256 + 112;
+  static constexpr int kF4 = 256 + 115;
 
   bool dropped() const { return code == kNone; }
   bool printable() const { return code >= 32 && code < 256 && code != 127; }

@@ -8,7 +8,6 @@
 #include "tallisk/records/NumberText.h"
 #include "tallisk/records/PeriodicalDataLayout.h"
 #include "tallisk/records/TextLines.h"
-#include "ui/AccessKeys.h"
 #include "ui/Toolkit.h"
 
 namespace tallisk {
@@ -36,8 +35,6 @@ frmPeriodicalData::frmPeriodicalData(ui::Toolkit& toolkit, TalliskSession& sessi
   ShowPaymentFrame(false);  // the payment button shows it
   C(scrRec).SetRange(1, 1);
 
-  // Key preview: Alt and a caption's marked letter presses that button.
-  SetKeyPreview([this](ui::Control*, ui::Key& key) { ui::PressAccessKey(*this, key); });
   On(scrRec, ui::Event::Scroll, [this] { Browse(C(scrRec).position()); });
   WireFieldEntry();
   WireCommands();

@@ -101,6 +101,19 @@ TEST_F(FocusContract, SetFocusWhileABoxIsOpenOnlyMovesTheTarget) {
   EXPECT_EQ(log, (std::vector<std::string>{"out 10", "in 12"}));
 }
 
+TEST_F(FocusContract, SetFocusOnAControlThatCannotTakeItLeavesTheFocusAndFiresNothing) {
+  dialog.control(kB).SetEnabled(false);
+  dialog.control(kC).SetVisible(false);
+  for (int id : {kB, kC, kLabel}) dialog.SetFocus(id);
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(dialog.focus()->id(), kA);
+  // Nor does it change the target of an open message box.
+  dialog.On(kA, Event::FocusOut, [this] { dialog.SetFocus(kB); });
+  driver.Answer("x", "Contract");
+  toolkit.MessageBox("x", "Contract");
+  EXPECT_EQ(log, (std::vector<std::string>{"out 10", "in 10"}));
+}
+
 TEST_F(FocusContract, ValidateFalseKeepsTheFocus) {
   dialog.OnValidate(kA, [] { return false; });
   dialog.SetFocus(kB);

@@ -96,7 +96,6 @@ TEST_F(FormsToolkit, AltAndTheMarkedLetterPressesTheButton) {
   EXPECT_EQ(ui::AccessKeyOf("Save && &Next"), 'N');
   EXPECT_EQ(ui::AccessKeyOf("A && B"), 0);
   ui::Dialog form(toolkit, Form(704));
-  form.SetKeyPreview([&form](ui::Control*, ui::Key& key) { ui::PressAccessKey(form, key); });
   form.On(kEdit, Event::Click, [&] { log.push_back("edit"); });
   form.On(kAnd, Event::Click, [&] { log.push_back("next"); });
   form.Create();

@@ -1,12 +1,12 @@
 #pragma once
-// Dialog units to pixels, as the dialog manager converts a template's rectangles: one
-// horizontal unit is a quarter of the dialog font's average character width, one vertical unit
-// an eighth of its character height.
+// The dialog font, and the model's fixed mapping of dialog units to pixels (ui/DialogUnits.h)
+// in Qt's types.
 
 #include <QFont>
 #include <QRect>
 #include <QSize>
 
+#include "ui/DialogUnits.h"
 #include "ui/Types.h"
 
 namespace ui::qt {
@@ -15,20 +15,19 @@ namespace ui::qt {
 // templates were laid out for (DejaVu Sans 8 where fonts-dejavu-core is installed).
 QFont DialogFont();
 
+inline QRect ToQRect(const Rect& r) {
+  return QRect(r.x, r.y, r.width, r.height);
+}
+
 class DialogUnits {
  public:
-  explicit DialogUnits(const QFont& font);
-  int charWidth() const { return charWidth_; }
-  int charHeight() const { return charHeight_; }
-  int x(int units) const { return Scale(units, charWidth_, 4); }
-  int y(int units) const { return Scale(units, charHeight_, 8); }
-  QRect ToPixels(const Rect& rect) const;
-  QSize ToPixels(const Size& size) const;
-
- private:
-  static int Scale(int units, int base, int divisor);
-  int charWidth_;
-  int charHeight_;
+  int x(int units) const { return PixelsX(units); }
+  int y(int units) const { return PixelsY(units); }
+  QRect ToPixels(const Rect& rect) const { return ToQRect(ui::ToPixels(rect)); }
+  QSize ToPixels(const Size& size) const {
+    const Size pixels = ui::ToPixels(size);
+    return QSize(pixels.width, pixels.height);
+  }
 };
 
 }  // namespace ui::qt

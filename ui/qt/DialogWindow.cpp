@@ -3,14 +3,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -18,13 +19,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBlock>
-#include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <optional>
 
 #include "ui/Toolkit.h"
 #include "ui/qt/KeyMapping.h"
@@ -90,19 +91,6 @@ int FromDisplayOffset(const std::string& text, int shown) {
   return offset;
 }
 
-// The lower-case access key that "&" marks in a control's text, or 0.
-char AccessKeyOf(const std::string& text) {
-  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] != '&') continue;
-    if (text[i + 1] == '&') {
-      ++i;
-      continue;
-    }
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + 1])));
-  }
-  return 0;
-}
-
 QString ObjectNameOf(const Control& c) {
   return c.name().empty() ? QString::number(c.id()) : ToQt(c.name());
 }
@@ -110,7 +98,7 @@ QString ObjectNameOf(const Control& c) {
 }  // namespace
 
 DialogWindow::DialogWindow(QtBackend& backend, Dialog& dialog)
-    : backend_(backend), dialog_(&dialog), units_(DialogFont()) {
+    : backend_(backend), dialog_(&dialog), units_() {
   const DialogTemplate& layout = dialog.layout();
   setFont(DialogFont());
   setObjectName(dialog.resourceId() != 0 ? QString::number(dialog.resourceId())
@@ -125,19 +113,17 @@ DialogWindow::DialogWindow(QtBackend& backend, Dialog& dialog)
 
   QWidget* surface = this;
   if (layout.verticalScrollBar) {
-    // The content keeps its template size and scrolls inside the window.
-    auto* frame = new QVBoxLayout(this);  // owned by the window, as Qt's widgets are
-    frame->setContentsMargins(0, 0, 0, 0);
-    scrollArea_ = new QScrollArea(this);
-    scrollArea_->setFrameShape(QFrame::NoFrame);
-    scrollArea_->setFocusPolicy(Qt::NoFocus);
-    scrollArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scrollArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    auto* content = new QWidget;
-    content->setFixedSize(clientSize_);
-    scrollArea_->setWidget(content);
-    frame->addWidget(scrollArea_);
-    surface = content;
+    // The content keeps its template size and sits in a viewport at the model's scroll
+    // position; the scroll bar beside it asks the model and shows what the model holds.
+    viewport_ = new QWidget(this);  // owned by the window, as Qt's widgets are
+    content_ = new QWidget(viewport_);
+    content_->setFixedSize(clientSize_);
+    scrollBar_ = new QScrollBar(Qt::Vertical, this);
+    scrollBar_->setObjectName(QStringLiteral("dialogScrollBar"));
+    scrollBar_->setFocusPolicy(Qt::NoFocus);
+    connect(scrollBar_, &QScrollBar::actionTriggered, this,
+            [this](int action) { UserScrolledDialog(action); });
+    surface = content_;
   }
   CreateWidgets(surface);
   installEventFilter(this);  // keys that reach the window itself (no control holds the focus)
@@ -168,7 +154,7 @@ void DialogWindow::CreateWidgets(QWidget* surface) {
       Watch(area->viewport(), i);
     ConnectUserChoices(i);
   }
-  // A label's access key moves the focus to the control after it, as in the dialog manager.
+  // A box's label is its buddy, for the accessibility tools (the model handles access keys).
   for (std::size_t i = 0; i < items_.size(); ++i) {
     auto* label = qobject_cast<QLabel*>(items_[i].widget);
     if (!label || items_[i].control->kind() != ControlKind::Label) continue;
@@ -288,15 +274,15 @@ void DialogWindow::ConnectUserChoices(std::size_t i) {
 
 void DialogWindow::SizeWindow() {
   QSize size = clientSize_;
-  if (scrollArea_) {
-    size.rwidth() += scrollArea_->verticalScrollBar()->sizeHint().width();
+  if (scrollBar_) {
+    size.rwidth() += scrollBar_->sizeHint().width();
     if (const QScreen* display = screen())
       size.setHeight(std::min(size.height(), display->availableGeometry().height() * 9 / 10));
   }
   const Rect given = dialog_ ? dialog_->windowRect() : Rect{-1, -1, -1, -1};
   if (given.width > 0) size.setWidth(given.width);
   if (given.height > 0) size.setHeight(given.height);
-  if (scrollArea_) {
+  if (scrollBar_) {
     setMinimumSize(0, 0);
     resize(size);
   } else {
@@ -452,19 +438,19 @@ void DialogWindow::ApplyEnabledAll() {
 
 void DialogWindow::ApplyTextSelection(Item& item) {
   const Control& c = *item.control;
-  const int start = c.selectionStart();
-  const int length = c.selectionLength();
+  const int anchor = c.anchor();
+  const int caret = c.caret();
   if (auto* edit = qobject_cast<QLineEdit*>(item.widget)) {
-    if (length > 0) {
-      edit->setSelection(start, length);
+    if (anchor != caret) {
+      edit->setSelection(anchor, caret - anchor);  // the caret where the model has it
     } else {
       edit->deselect();
-      edit->setCursorPosition(start);
+      edit->setCursorPosition(caret);
     }
   } else if (auto* text = qobject_cast<QPlainTextEdit*>(item.widget)) {
     QTextCursor cursor(text->document());
-    cursor.setPosition(ToDisplayOffset(c.text(), start));
-    cursor.setPosition(ToDisplayOffset(c.text(), start + length), QTextCursor::KeepAnchor);
+    cursor.setPosition(ToDisplayOffset(c.text(), anchor));
+    cursor.setPosition(ToDisplayOffset(c.text(), caret), QTextCursor::KeepAnchor);
     text->setTextCursor(cursor);
     text->ensureCursorVisible();
   }
@@ -564,7 +550,6 @@ void DialogWindow::FocusChanged(Control* holder) {
   if (!holder) return;
   if (Item* item = ItemOf(*holder)) {
     ApplyTextSelection(*item);  // Qt drops a box's selection when it loses the focus
-    if (scrollArea_) scrollArea_->ensureWidgetVisible(item->widget);
   }
 }
 
@@ -578,6 +563,62 @@ void DialogWindow::SyncFocus() {
     }
   }
   if (focusWidget() && focusWidget() != this) setFocus(Qt::OtherFocusReason);
+}
+
+void DialogWindow::ScrollChanged() {
+  if (!dialog_ || !scrollBar_) return;
+  const Syncing syncing(syncing_);
+  scrollBar_->setRange(dialog_->scrollMinimum(), dialog_->scrollMaximum());
+  scrollBar_->setPageStep(std::max(1, viewport_->height()));
+  scrollBar_->setValue(dialog_->scrollPosition());
+  content_->move(0, -dialog_->scrollPosition());
+}
+
+void DialogWindow::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  if (!scrollBar_) return;
+  const int barWidth = scrollBar_->sizeHint().width();
+  viewport_->setGeometry(0, 0, std::max(0, width() - barWidth), height());
+  scrollBar_->setGeometry(width() - barWidth, 0, barWidth, height());
+  ScrollChanged();
+}
+
+// The scroll bar's line, page and thumb actions go to the model; the bar then shows the
+// position the model took, not the one Qt would have moved to.
+void DialogWindow::UserScrolledDialog(int action) {
+  if (!dialog_ || syncing_ > 0) return;
+  std::optional<ScrollAction> asked;
+  switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd:
+      asked = ScrollAction::LineDown;
+      break;
+    case QAbstractSlider::SliderSingleStepSub:
+      asked = ScrollAction::LineUp;
+      break;
+    case QAbstractSlider::SliderPageStepAdd:
+      asked = ScrollAction::PageDown;
+      break;
+    case QAbstractSlider::SliderPageStepSub:
+      asked = ScrollAction::PageUp;
+      break;
+    case QAbstractSlider::SliderMove:
+      asked = ScrollAction::Thumb;
+      break;
+    default:
+      break;
+  }
+  const int thumb = scrollBar_->sliderPosition();
+  if (asked) backend_.Call([this, &asked, thumb] { dialog_->ScrollBy(*asked, thumb); });
+  if (dialog_) scrollBar_->setSliderPosition(dialog_->scrollPosition());
+}
+
+void DialogWindow::wheelEvent(QWheelEvent* e) {
+  if (!dialog_ || !scrollBar_) return QDialog::wheelEvent(e);
+  const int notches = e->angleDelta().y() / 120;
+  const ScrollAction action = notches > 0 ? ScrollAction::LineUp : ScrollAction::LineDown;
+  for (int i = 0; i < std::abs(notches) && dialog_; ++i)
+    backend_.Call([this, action] { dialog_->ScrollBy(action); });
+  e->accept();
 }
 
 void DialogWindow::CaptionChanged() {
@@ -638,6 +679,9 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::Wheel:
       return item && item->control->kind() == ControlKind::ComboBox;  // would choose an item
     case QEvent::ContextMenu:
+      if (!item || !item->control->isBox()) return false;
+      ShowContextMenu(*item, static_cast<QContextMenuEvent*>(e)->pos());
+      return true;
     case QEvent::InputMethod:
       return item && item->control->isBox();  // would edit behind the model's back
     default:
@@ -670,82 +714,52 @@ bool DialogWindow::OnKey(Item* item, QKeyEvent& e) {
   if (item && PassesToWidget(*item, e)) return false;
   const KeyIntent intent = Interpret(e);
   backend_.Call([this, &intent] {
-    Control* focused = dialog_->focus();
-    switch (intent.kind) {
-      case KeyIntent::Kind::Ignore:
-        break;
-      case KeyIntent::Kind::Keys:
-        for (const Key& key : intent.keys) {
-          if (!dialog_) break;
-          dialog_->PressKey(key);
-        }
-        break;
-      case KeyIntent::Kind::Copy:
-        if (focused) CopySelection(*focused);
-        break;
-      case KeyIntent::Kind::Cut:
-        if (focused && focused->isBox() && !focused->readOnly() && !focused->style().password &&
-            focused->selectionLength() > 0) {
-          CopySelection(*focused);
-          dialog_->PressKey(Key{Key::kDelete});
-        }
-        break;
-      case KeyIntent::Kind::Paste:
-        if (focused && focused->isBox()) PasteInto(*focused);
-        break;
-      case KeyIntent::Kind::AccessKey:
-        OnAccessKey(intent.accessKey);
-        break;
+    for (const Key& key : intent.keys) {
+      if (!dialog_) break;
+      dialog_->PressKey(key);
     }
   });
   return true;
 }
 
-void DialogWindow::CopySelection(const Control& box) const {
-  if (!box.isBox() || box.style().password || box.selectionLength() == 0) return;
-  const std::string selected = box.text().substr(static_cast<std::size_t>(box.selectionStart()),
-                                                 static_cast<std::size_t>(box.selectionLength()));
-  box.dialog().toolkit().SetClipboardText(selected);
-  QGuiApplication::clipboard()->setText(ToQt(selected));
-}
-
-void DialogWindow::PasteInto(Control& box) {
-  std::string text = FromQt(QGuiApplication::clipboard()->text());
-  if (box.kind() == ControlKind::MultiLineEdit) {
-    std::string withBreaks;  // lines break with CR LF in the model
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) withBreaks.push_back('\r');
-      withBreaks.push_back(text[i]);
+// The platform's context menu of a box: the same editing commands as the keys, sent as keys.
+void DialogWindow::ShowContextMenu(Item& item, QPoint at) {
+  Control& box = *item.control;
+  backend_.Call([this, &box] { dialog_->Click(box.id()); });
+  if (!dialog_ || dialog_->focus() != &box) return;
+  const bool editable = !box.readOnly();
+  const bool selected = box.selectionLength() > 0;
+  const bool secret = box.style().password;
+  struct Command {
+    const char* text;
+    Key key;
+    bool enabled;
+  };
+  const Command commands[] = {
+      {"&Undo", Key{'z', false, true}, editable && box.canUndo()},
+      {"&Redo", Key{'y', false, true}, editable && box.canRedo()},
+      {nullptr, Key{}, false},
+      {"Cu&t", Key{'x', false, true}, editable && selected && !secret},
+      {"&Copy", Key{'c', false, true}, selected && !secret},
+      {"&Paste", Key{'v', false, true}, editable && !backend_.ClipboardText().empty()},
+      {"&Delete", Key{Key::kDelete}, editable && selected},
+      {nullptr, Key{}, false},
+      {"Select &All", Key{'a', false, true}, !box.text().empty()},
+  };
+  QMenu menu(this);
+  for (const Command& command : commands) {
+    if (!command.text) {
+      menu.addSeparator();
+      continue;
     }
-    text = std::move(withBreaks);
-  } else {
-    text = text.substr(0, text.find_first_of("\r\n"));  // a one-line box takes the first line
+    QAction* action = menu.addAction(QString::fromLatin1(command.text));
+    action->setEnabled(command.enabled);
+    const Key key = command.key;
+    connect(action, &QAction::triggered, this, [this, key] {
+      if (dialog_) backend_.Call([this, key] { dialog_->PressKey(key); });
+    });
   }
-  box.dialog().toolkit().SetClipboardText(text);
-  dialog_->PasteText(box.id(), text);
-}
-
-// Alt+key: a button marked with the key is clicked; a label or group box marked with it sends
-// the focus to the next control that can take it.
-void DialogWindow::OnAccessKey(char key) {
-  const auto& controls = dialog_->controls();
-  for (std::size_t i = 0; i < controls.size(); ++i) {
-    Control& c = *controls[i];
-    if (!c.visible() || !c.isEffectivelyEnabled() || AccessKeyOf(c.text()) != key) continue;
-    if (IsButton(c.kind())) {
-      dialog_->Click(c.id());
-      return;
-    }
-    if (c.kind() != ControlKind::Label && c.kind() != ControlKind::GroupBox) continue;
-    for (std::size_t j = i + 1; j < controls.size(); ++j) {
-      Control& next = *controls[j];
-      if (!next.canTakeFocus()) continue;
-      dialog_->SetFocus(next);
-      if (dialog_ && dialog_->focus() == &next && next.isBox()) next.SelectAllText();
-      return;
-    }
-    return;
-  }
+  menu.exec(item.widget->mapToGlobal(at));
 }
 
 int DialogWindow::TextOffsetAt(const Item& item, QObject* watched, QPoint position) const {
@@ -782,7 +796,11 @@ bool DialogWindow::OnMouse(Item& item, QObject* watched, QMouseEvent& e) {
     return true;
   }
   if (c.isBox()) {
-    if (press && left) {
+    if (type == QEvent::MouseButtonDblClick && left) {
+      const int offset = TextOffsetAt(item, watched, e.position().toPoint());
+      dragAnchor_ = -1;
+      backend_.Call([this, id, offset] { dialog_->DoubleClickWord(id, offset); });
+    } else if (press && left) {
       const QPoint at = e.position().toPoint();
       backend_.Call([this, &item, &c, watched, at, id] {
         dialog_->Click(id);
@@ -793,9 +811,7 @@ bool DialogWindow::OnMouse(Item& item, QObject* watched, QMouseEvent& e) {
     } else if (type == QEvent::MouseMove && dragAnchor_ >= 0 &&
                e.buttons().testFlag(Qt::LeftButton) && dialog_->focus() == &c) {
       const int to = TextOffsetAt(item, watched, e.position().toPoint());
-      backend_.Call([&c, this, to] {
-        c.SetTextSelection(std::min(dragAnchor_, to), std::abs(to - dragAnchor_));
-      });
+      backend_.Call([&c, this, to] { c.SelectFromTo(dragAnchor_, to); });
     } else if (type == QEvent::MouseButtonRelease) {
       dragAnchor_ = -1;
     }

@@ -16,7 +16,9 @@
 class QAbstractButton;
 class QKeyEvent;
 class QMouseEvent;
-class QScrollArea;
+class QResizeEvent;
+class QScrollBar;
+class QWheelEvent;
 
 namespace ui::qt {
 
@@ -41,6 +43,7 @@ class DialogWindow final : public QDialog, public DialogObserver {
   void FocusChanged(Control* holder) override;
   void CaptionChanged() override;
   void GeometryChanged() override;
+  void ScrollChanged() override;
 
   // The model ends dialogs; Qt's own ways of ending one (Escape, done()) do nothing.
   void reject() override {}
@@ -49,6 +52,8 @@ class DialogWindow final : public QDialog, public DialogObserver {
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   struct Item {
@@ -84,17 +89,18 @@ class DialogWindow final : public QDialog, public DialogObserver {
   bool OnKey(Item* item, QKeyEvent& event);
   bool PassesToWidget(const Item& item, const QKeyEvent& event) const;
   bool OnMouse(Item& item, QObject* watched, QMouseEvent& event);
-  void OnAccessKey(char key);
-  void CopySelection(const Control& box) const;
-  void PasteInto(Control& box);
+  void ShowContextMenu(Item& item, QPoint at);
   int TextOffsetAt(const Item& item, QObject* watched, QPoint position) const;
   void UserChose(std::size_t item, int index);
   void UserScrolled(std::size_t item, int position);
+  void UserScrolledDialog(int action);
 
   QtBackend& backend_;
   Dialog* dialog_;
   DialogUnits units_;
-  QScrollArea* scrollArea_ = nullptr;
+  QWidget* viewport_ = nullptr;  // a scrolling dialog's visible part
+  QWidget* content_ = nullptr;   // its content, at the model's scroll position
+  QScrollBar* scrollBar_ = nullptr;
   QSize clientSize_;
   std::vector<Item> items_;
   std::map<const QObject*, std::size_t> watched_;  // widgets and their viewports

@@ -1,12 +1,16 @@
 #include "ui/qt/FrameWidget.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QStatusBar>
 
+#include "ui/Dialog.h"
+#include "ui/qt/DialogWindow.h"
+#include "ui/qt/KeyMapping.h"
 #include "ui/qt/QtBackend.h"
 #include "ui/qt/QtText.h"
 
@@ -95,15 +99,22 @@ FrameWidget::FrameWidget(QtBackend& backend, FrameWindow& frame)
   Sync();
 }
 
+FrameWidget::~FrameWidget() {
+  if (barWindow_) barWindow_->setParent(nullptr);  // the backend owns it
+}
+
 void FrameWidget::Detach() {
   frame_ = nullptr;
   view_->Detach();
+  if (barWindow_) barWindow_->setParent(nullptr);
+  barWindow_ = nullptr;
 }
 
 void FrameWidget::Sync() {
   if (!frame_) return;
   setWindowTitle(ToQt(frame_->caption()));
   SyncPanes();
+  SyncBar();
   if (!menuBuilt_ || !SameMenu(builtMenu_, frame_->menu())) BuildMenu();
 }
 
@@ -132,6 +143,43 @@ void FrameWidget::SyncPanes() {
     }
   }
   for (std::size_t i = 0; i < texts.size(); ++i) panes_[i]->setText(ToQt(texts[i]));
+}
+
+void FrameWidget::SyncBar() {
+  Dialog* bar = frame_->dialogBar();
+  if (!barArea_ && !bar) return;
+  if (!barArea_) {
+    barArea_ = addToolBar(QStringLiteral("dialogBar"));
+    barArea_->setObjectName(QStringLiteral("dialogBar"));
+    barArea_->setMovable(false);
+    barArea_->setFloatable(false);
+    barArea_->toggleViewAction()->setEnabled(false);  // the model shows and hides it
+  }
+  QWidget* window = bar ? &backend_.WindowFor(*bar) : nullptr;
+  if (barWindow_ != window) {
+    if (barWindow_) barWindow_->setParent(nullptr);
+    barArea_->clear();
+    barWindow_ = window;
+    if (window) {
+      auto* dock = new QWidget;  // owned by the tool bar
+      dock->setFixedSize(window->size());
+      window->setParent(dock, Qt::Widget);
+      window->move(0, 0);
+      window->show();
+      barArea_->addWidget(dock);
+    }
+  }
+  barArea_->setVisible(frame_->dialogBarShown());
+}
+
+void FrameWidget::keyPressEvent(QKeyEvent* event) {
+  const KeyIntent intent = Interpret(*event);
+  bool taken = false;
+  if (frame_ && intent.kind == KeyIntent::Kind::Keys && intent.keys.size() == 1) {
+    const Key key = intent.keys.front();
+    backend_.Call([this, key, &taken] { taken = frame_->PressKey(key); });
+  }
+  if (!taken) QMainWindow::keyPressEvent(event);
 }
 
 void FrameWidget::BuildMenu() {

@@ -6,10 +6,12 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QPointer>
+#include <QToolBar>
 #include <vector>
 
 #include "ui/FrameWindow.h"
 
+class QKeyEvent;
 class QLabel;
 class QMenu;
 
@@ -45,18 +47,25 @@ class FrameWidget final : public QMainWindow {
   FrameWidget(QtBackend& backend, FrameWindow& frame);
   FrameWidget(const FrameWidget&) = delete;
   FrameWidget& operator=(const FrameWidget&) = delete;
+  ~FrameWidget() override;
 
   // The model frame is going away: the window closes and no longer touches it.
   void Detach();
-  // Caption, status panes and menu from the model.
+  // Caption, status panes, menu and dialog bar from the model.
   void Sync();
   ViewWidget& view() const { return *view_; }
+  // The framework's idle time: the frame's command update.
+  void Idle() {
+    if (frame_) frame_->OnIdle();
+  }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void SyncPanes();
+  void SyncBar();
   void BuildMenu();
   void AddItems(QMenu& menu, const std::vector<MenuItem>& items);
   void UpdateAvailability(QMenu& menu);
@@ -68,6 +77,8 @@ class FrameWidget final : public QMainWindow {
   std::vector<MenuItem> builtMenu_;
   std::vector<QPointer<QObject>> menuObjects_;  // what the last menu build made
   bool menuBuilt_ = false;
+  QToolBar* barArea_ = nullptr;  // docks the dialog bar at the top
+  QPointer<QWidget> barWindow_;  // the bar's window, owned by the backend
 };
 
 }  // namespace ui::qt

@@ -43,18 +43,13 @@ Key WithModifiers(int code, Qt::KeyboardModifiers modifiers) {
 }
 
 KeyIntent Single(Key key) {
-  return KeyIntent{KeyIntent::Kind::Keys, {key}, 0};
-}
-
-KeyIntent Of(KeyIntent::Kind kind) {
-  return KeyIntent{kind, {}, 0};
+  return KeyIntent{KeyIntent::Kind::Keys, {key}};
 }
 
 }  // namespace
 
 KeyIntent Interpret(const QKeyEvent& event) {
   const Qt::KeyboardModifiers mods = event.modifiers();
-  const bool shift = mods.testFlag(Qt::ShiftModifier);
   const bool ctrl = mods.testFlag(Qt::ControlModifier);
   const bool alt = mods.testFlag(Qt::AltModifier);
   const int qtKey = event.key();
@@ -71,43 +66,26 @@ KeyIntent Interpret(const QKeyEvent& event) {
       return Single(WithModifiers(Key::kEscape, mods));
     case Qt::Key_Backspace:
       return Single(WithModifiers(Key::kBackspace, mods));
-    case Qt::Key_Insert:
-      if (ctrl) return Of(KeyIntent::Kind::Copy);
-      if (shift) return Of(KeyIntent::Kind::Paste);
-      break;
-    case Qt::Key_Delete:
-      if (shift) return Of(KeyIntent::Kind::Cut);
-      break;
     default:
       break;
   }
   if (const int vk = VirtualKey(qtKey)) return Single(WithModifiers(kVirtualKeyBase + vk, mods));
 
-  if (ctrl && !alt) {
-    switch (qtKey) {
-      case Qt::Key_C:
-        return Of(KeyIntent::Kind::Copy);
-      case Qt::Key_X:
-        return Of(KeyIntent::Kind::Cut);
-      case Qt::Key_V:
-        return Of(KeyIntent::Kind::Paste);
-      default:
-        return {};  // other control letters edit nothing
-    }
-  }
-  if (alt && !ctrl) {
+  if (ctrl || alt) {
     const bool letter = qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z;
     const bool digit = qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9;
     if (!letter && !digit) return {};
     const char c = letter ? static_cast<char>('a' + (qtKey - Qt::Key_A))
                           : static_cast<char>('0' + (qtKey - Qt::Key_0));
-    return KeyIntent{KeyIntent::Kind::AccessKey, {}, c};
+    return Single(WithModifiers(static_cast<unsigned char>(c), mods));
   }
 
-  KeyIntent typed{KeyIntent::Kind::Keys, {}, 0};
+  KeyIntent typed{KeyIntent::Kind::Keys, {}};
   for (const QChar c : event.text()) {
     const char16_t code = c.unicode();
-    if (code >= 32 && code < 256 && code != 127) typed.keys.push_back(WithModifiers(code, mods));
+    // A character beyond Latin-1 comes as 0x80, which every box refuses with its tone.
+    if (code >= 32 && code != 127)
+      typed.keys.push_back(WithModifiers(code < 256 ? code : 0x80, mods));
   }
   if (typed.keys.empty()) return {};
   return typed;

@@ -10,20 +10,17 @@ namespace ui::qt {
 
 struct KeyIntent {
   enum class Kind {
-    Ignore,     // no meaning to the model (a modifier alone, a control-letter)
-    Keys,       // key presses for Dialog::PressKey
-    Copy,       // Ctrl+C, Ctrl+Insert
-    Cut,        // Ctrl+X, Shift+Delete
-    Paste,      // Ctrl+V, Shift+Insert
-    AccessKey,  // Alt+letter or digit: the control whose text marks it with "&"
+    Ignore,  // no meaning to the model (a modifier alone)
+    Keys,    // key presses for Dialog::PressKey
   };
   Kind kind = Kind::Ignore;
-  std::vector<Key> keys;  // Kind::Keys
-  char accessKey = 0;     // Kind::AccessKey, lower case
+  std::vector<Key> keys;
 };
 
 // Printable characters carry their code; other keys 256 plus their virtual-key code, the
-// scheme of ui::Key's constants (Page Up is 256 + 33, F5 is 256 + 116).
+// scheme of ui::Key's constants (Page Up is 256 + 33, F5 is 256 + 116). Ctrl or Alt with a
+// letter or digit is that key in lower case with its modifiers (Ctrl+A, Alt+S): the model's
+// editing keys and access keys.
 KeyIntent Interpret(const QKeyEvent& event);
 
 }  // namespace ui::qt

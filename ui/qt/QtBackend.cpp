@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QEventLoop>
@@ -10,6 +11,7 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <iostream>
@@ -141,6 +143,21 @@ void QtBackend::Caught(std::exception_ptr error) noexcept {
   }
 }
 
+void QtBackend::ScheduleIdle() noexcept {
+  if (idlePending_ || idling_ || ending_) return;
+  idlePending_ = true;
+  // A zero timer fires once the events that wait have been handled: the framework's idle time.
+  QTimer::singleShot(0, context_.get(), [this] {
+    idlePending_ = false;
+    idling_ = true;
+    std::vector<QPointer<FrameWidget>> windows;
+    for (const auto& [frame, window] : frames_) windows.emplace_back(window.get());
+    for (const QPointer<FrameWidget>& window : windows)
+      if (window) Call([&window] { window->Idle(); });
+    idling_ = false;
+  });
+}
+
 void QtBackend::ThrowIfEnding() const {
   if (ending_) throw ProcessEnd{exitCode_};
 }
@@ -201,6 +218,8 @@ void QtBackend::RunModal(Dialog& dialog) {
 }
 
 void QtBackend::EndModal(Dialog& dialog) {
+  // The window leaves the screen at once, before its caller shows the next box or dialog.
+  if (const auto it = dialogs_.find(&dialog); it != dialogs_.end()) it->second->hide();
   for (const ModalRun& run : modalRuns_)
     if (run.dialog == &dialog) run.loop->quit();
 }
@@ -346,6 +365,14 @@ void QtBackend::ProcessEvents() {
 
 bool QtBackend::ShellOpen(const std::filesystem::path& file) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+}
+
+std::string QtBackend::ClipboardText() const {
+  return FromQt(QGuiApplication::clipboard()->text());
+}
+
+void QtBackend::SetClipboardText(std::string_view text) {
+  QGuiApplication::clipboard()->setText(ToQt(text));
 }
 
 }  // namespace ui::qt

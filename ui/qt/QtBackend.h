@@ -16,9 +16,9 @@
 // modal run rethrows ui::ProcessEnd so that the model unwinds) and any other exception (printed
 // on stderr; the process ends with code 70).
 
-#include <filesystem>
 #include <QPointer>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -61,7 +61,8 @@ class QtBackend final : public Backend {
   // Ends the process with `code` (the first code given wins): stops every event loop.
   void EndProcess(int code);
 
-  // Runs model code from a Qt event, signal, timer or paint, catching what it throws.
+  // Runs model code from a Qt event, signal, timer or paint, catching what it throws. The
+  // frames' idle time (command update) follows once the event loop has nothing else to do.
   template <class F>
   void Call(F&& modelCode) noexcept {
     try {
@@ -69,11 +70,14 @@ class QtBackend final : public Backend {
     } catch (...) {
       Caught(std::current_exception());
     }
+    ScheduleIdle();
   }
 
   // The real windows (null until first shown), for entry points and tests.
   QDialog* windowOf(const Dialog& dialog) const;
   QMainWindow* windowOf(const FrameWindow& frame) const;
+  // The window of a dialog, made when first asked for (a frame docks its dialog bar's).
+  DialogWindow& WindowFor(Dialog& dialog);
 
   // Backend.
   void RunModal(Dialog& dialog) override;
@@ -90,6 +94,8 @@ class QtBackend final : public Backend {
   void Post(std::function<void()> task) override;
   void ProcessEvents() override;
   bool ShellOpen(const std::filesystem::path& file) override;
+  std::string ClipboardText() const override;
+  void SetClipboardText(std::string_view text) override;
 
  private:
   struct ModalRun {
@@ -97,8 +103,8 @@ class QtBackend final : public Backend {
     QEventLoop* loop;
   };
   void Caught(std::exception_ptr error) noexcept;
+  void ScheduleIdle() noexcept;
   void ThrowIfEnding() const;
-  DialogWindow& WindowFor(Dialog& dialog);
   static void Activate(QWidget* window);
   void ActivateNext() const;
 
@@ -107,6 +113,8 @@ class QtBackend final : public Backend {
   std::map<const FrameWindow*, std::unique_ptr<FrameWidget>> frames_;
   std::vector<ModalRun> modalRuns_;               // innermost last
   std::vector<QPointer<QMessageBox>> openBoxes_;  // innermost last
+  bool idlePending_ = false;
+  bool idling_ = false;
   bool inExec_ = false;
   bool ending_ = false;
   int exitCode_ = 0;

@@ -23,12 +23,17 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <cctype>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tests/ui/EditingCases.h"
 #include "ui/Dialog.h"
 #include "ui/FrameWindow.h"
 #include "ui/Toolkit.h"
@@ -351,6 +356,63 @@ TEST_F(QtRenderer, CopyAndPasteGoThroughTheModelAndTheClipboard) {
   EXPECT_EQ(log, (Log{"change 11"}));
 }
 
+// The model's key as the user types it on a real keyboard.
+void SendKey(QWidget* widget, const ui::Key& key) {
+  Qt::KeyboardModifiers mods;
+  if (key.shift) mods |= Qt::ShiftModifier;
+  if (key.ctrl) mods |= Qt::ControlModifier;
+  if (key.alt) mods |= Qt::AltModifier;
+  const std::pair<int, Qt::Key> specials[] = {
+      {ui::Key::kLeft, Qt::Key_Left},           {ui::Key::kRight, Qt::Key_Right},
+      {ui::Key::kHome, Qt::Key_Home},           {ui::Key::kEnd, Qt::Key_End},
+      {ui::Key::kBackspace, Qt::Key_Backspace}, {ui::Key::kDelete, Qt::Key_Delete},
+      {ui::Key::kInsert, Qt::Key_Insert}};
+  for (const auto& [code, qtKey] : specials) {
+    if (code == key.code) return QTest::keyClick(widget, qtKey, mods);
+  }
+  const char c = key.character();
+  if ((key.ctrl || key.alt) && std::isalpha(static_cast<unsigned char>(c))) {
+    return QTest::keyClick(widget, static_cast<Qt::Key>(Qt::Key_A + (std::tolower(c) - 'a')), mods);
+  }
+  QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(QChar(key.code)), mods);
+}
+
+TEST_F(QtRenderer, TheEditingKeysGiveTheSameInARealWidget) {
+  ASSERT_TRUE(ShowActive());
+  auto* widget = Widget<QLineEdit>(kA);
+  ui::Control& box = dialog.control(kA);
+  int changes = 0;
+  dialog.On(kA, Event::Change, [&] { ++changes; });
+  for (const editing::Case& c : editing::Cases()) {
+    toolkit.ClearClipboard();
+    box.SetText(c.text);
+    box.SelectFromTo(c.anchor, c.caret);
+    dialog.SetFocus(kA);
+    changes = 0;
+    for (const ui::Key& key : c.keys) SendKey(widget, key);
+    EXPECT_EQ(box.text(), c.textAfter) << c.name;
+    EXPECT_EQ(box.anchor(), c.anchorAfter) << c.name;
+    EXPECT_EQ(box.caret(), c.caretAfter) << c.name;
+    EXPECT_EQ(changes, c.changes) << c.name;
+    // The widget shows what the model holds.
+    EXPECT_EQ(widget->text().toStdString(), c.textAfter) << c.name;
+    EXPECT_EQ(widget->cursorPosition(), c.caretAfter) << c.name;
+    EXPECT_EQ(widget->selectedText().size(), std::abs(c.caretAfter - c.anchorAfter)) << c.name;
+  }
+}
+
+TEST_F(QtRenderer, ADoubleClickInABoxSelectsAWord) {
+  ASSERT_TRUE(ShowActive());
+  auto* widget = Widget<QLineEdit>(kA);
+  dialog.control(kA).SetText("HELLO WORLD");
+  QPoint at(0, widget->height() / 2);  // a point inside "WORLD"
+  while (at.x() < widget->width() && widget->cursorPositionAt(at) < 8) at.rx()++;
+  QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+  EXPECT_EQ(widget->selectedText(), "WORLD");
+  EXPECT_EQ(dialog.control(kA).selectionStart(), 6);
+  EXPECT_EQ(dialog.control(kA).selectionLength(), 5);
+}
+
 TEST_F(QtRenderer, APictureControlShowsItsBitmap) {
   ASSERT_TRUE(ShowActive());
   dialog.control(kPicture).SetPicture({3, 2, std::vector<std::uint32_t>(6, 0x0000FF00u)});
@@ -362,7 +424,7 @@ TEST_F(QtRenderer, APictureControlShowsItsBitmap) {
 TEST_F(QtRenderer, ControlsSitAtTheirTemplateRectanglesWithTheirNames) {
   QDialog* window = ShowActive();
   ASSERT_TRUE(window);
-  const ui::qt::DialogUnits units(ui::qt::DialogFont());
+  const ui::qt::DialogUnits units;
   EXPECT_EQ(window->size(), units.ToPixels(ui::Size{220, 140}));
   EXPECT_EQ(Widget<QLineEdit>(kB)->geometry(), units.ToPixels(ui::Rect{50, 23, 80, 12}));
   EXPECT_EQ(Widget<QLineEdit>(kA)->accessibleName(), "Name :");
@@ -453,8 +515,13 @@ TEST(QtBackend, AnyOtherExceptionInAHandlerEndsTheProcessWithCode70) {
 
 TEST_F(QtRenderer, AModalRunReturnsTheResultWhenTheDialogEnds) {
   QTimer::singleShot(0, [&] { QTest::mouseClick(Widget<QPushButton>(ui::IDOK), Qt::LeftButton); });
+  bool visibleAfterEnd = true;
+  dialog.On(ui::IDOK, Event::Click, [&] {
+    dialog.EndDialog(ui::IDOK);
+    visibleAfterEnd = backend.windowOf(dialog)->isVisible();  // gone before the caller goes on
+  });
   EXPECT_EQ(dialog.DoModal(), ui::IDOK);
-  EXPECT_FALSE(backend.windowOf(dialog)->isVisible());
+  EXPECT_FALSE(visibleAfterEnd);
 }
 
 TEST_F(QtRenderer, AWindowTheUserActivatesBecomesTheToolkitsActiveWindow) {
@@ -486,7 +553,25 @@ TEST_F(QtRenderer, AWindowDestroyedByItsOwnButtonGoesSafely) {
   EXPECT_NE(backend.windowOf(dialog), watch.data());
 }
 
-TEST(QtBackend, ATallDialogScrollsItsContent) {
+TEST(QtBackend, AKeptWindowEndingItselfFromARealClickIsDeletedAfterTheEvent) {
+  ui::qt::QtBackend backend;
+  ui::Toolkit toolkit(backend);
+  ui::Dialog& form = toolkit.Keep(std::make_unique<ui::Dialog>(toolkit, Form()));
+  form.On(kSave, Event::Click, [&] { form.DestroyLater(); });
+  form.Create();
+  form.Show();
+  const QPointer<QDialog> window = backend.windowOf(form);
+  ASSERT_TRUE(window);
+  QTest::mouseClick(window->findChild<QPushButton*>(QString::number(kSave)), Qt::LeftButton);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(toolkit.keeps(form));
+  QCoreApplication::processEvents();  // the posted destruction
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(toolkit.keeps(form));
+  EXPECT_TRUE(window.isNull());
+}
+
+TEST(QtBackend, ATallDialogShowsItsContentAtTheModelsScrollPositionAndAsksTheModelToScroll) {
   ui::qt::QtBackend backend;
   ui::Toolkit toolkit(backend);
   ui::DialogTemplate t{
@@ -494,19 +579,49 @@ TEST(QtBackend, ATallDialogScrollsItsContent) {
   t.controls = {{.kind = ControlKind::Edit, .id = 1, .rect = {10, 10, 80, 12}},
                 {.kind = ControlKind::Edit, .id = 2, .rect = {10, 800, 80, 12}}};
   ui::Dialog form(toolkit, t);
+  std::vector<std::pair<ui::ScrollAction, int>> asked;
+  std::vector<int> keys;
+  form.OnScrollAction([&](ui::ScrollAction action, int position) {
+    asked.emplace_back(action, position);
+    form.SetScrollPosition(action == ui::ScrollAction::LineDown ? form.scrollPosition() + 30
+                                                                : position);
+  });
+  form.SetKeyPreview([&](ui::Control*, ui::Key& key) { keys.push_back(key.code); });
   form.Create();
+  form.SetScrollRange(0, 900);
   form.MoveWindow(ui::Rect{45, 70, -1, 500});  // as the entry form places itself
   form.Show();
   QDialog* window = backend.windowOf(form);
-  auto* area = window->findChild<QScrollArea*>();
-  ASSERT_TRUE(area);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  auto* bar = window->findChild<QScrollBar*>("dialogScrollBar");
+  ASSERT_TRUE(bar);
   EXPECT_EQ(window->height(), 500);
   EXPECT_EQ(window->pos(), QPoint(45, 70));
-  const ui::qt::DialogUnits units(ui::qt::DialogFont());
-  EXPECT_EQ(area->widget()->size(), units.ToPixels(ui::Size{200, 843}));
-  EXPECT_EQ(area->verticalScrollBar()->value(), 0);
-  form.SetFocus(2);  // a box far down comes into view
-  EXPECT_GT(area->verticalScrollBar()->value(), 0);
+  QLineEdit* far = window->findChild<QLineEdit*>("2");
+  EXPECT_EQ(far->parentWidget()->height(), 1370);  // 843 units at 1.625 pixels
+  EXPECT_EQ(bar->maximum(), 900);
+
+  form.SetFocus(2);  // the renderer does not scroll by itself
+  EXPECT_EQ(bar->value(), 0);
+  EXPECT_EQ(far->parentWidget()->y(), 0);
+  form.SetScrollPosition(450);
+  EXPECT_EQ(bar->value(), 450);
+  EXPECT_EQ(far->parentWidget()->y(), -450);
+  EXPECT_EQ(form.ScreenRectOf(form.control(2)).y, 70 + 1300 - 450);
+
+  bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(form.scrollPosition(), 480);
+  EXPECT_EQ(bar->value(), 480);
+  bar->setSliderPosition(100);  // as a drag of the thumb does
+  EXPECT_EQ(form.scrollPosition(), 100);
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0], std::make_pair(ui::ScrollAction::LineDown, 450));
+  EXPECT_EQ(asked[1], std::make_pair(ui::ScrollAction::Thumb, 100));
+
+  QTest::keyClick(window->findChild<QLineEdit*>("2"), Qt::Key_PageDown);
+  QTest::keyClick(window->findChild<QLineEdit*>("2"), Qt::Key_PageUp);
+  EXPECT_EQ(keys, (std::vector<int>{ui::Key::kPageDown, ui::Key::kPageUp}));
+  EXPECT_EQ(form.scrollPosition(), 100) << "the keys are the model's to act on";
 }
 
 TEST(QtBackend, AWaitingLoopUnwindsWhenAHandlerEndsTheProcess) {
@@ -599,6 +714,38 @@ TEST(QtFrame, TheFrameShowsItsMenuPanesAndViewAndAsksBeforeClosing) {
   EXPECT_EQ(backend.Exec(), 0);  // closing the main window ends the process
 }
 
+TEST(QtFrame, TheDialogBarDocksAtTheTopAndItsButtonsFollowTheCommandUpdateWhenIdle) {
+  ui::qt::QtBackend backend;
+  ui::Toolkit toolkit(backend);
+  TestFrame frame(toolkit, "TALVOClient - Korvex");
+  ui::DialogTemplate t{.resourceId = 103, .size = {481, 17}, .captionBar = false};
+  t.controls = {
+      {.kind = ControlKind::PushButton, .id = 32771, .text = "|<", .rect = {2, 2, 20, 13}},
+      {.kind = ControlKind::PushButton, .id = 1038, .text = "&Find", .rect = {30, 2, 40, 13}}};
+  ui::Dialog bar(toolkit, t);
+  frame.SetDialogBar(&bar);
+  frame.SetAccelerators({{ui::Key{ui::Key::kF1}, 57670}});
+  frame.ShowMaximized();
+  QMainWindow* window = backend.windowOf(frame);
+  auto* dock = window->findChild<QToolBar*>("dialogBar");
+  ASSERT_TRUE(dock);
+  EXPECT_FALSE(dock->isVisible());
+  frame.ShowDialogBar(true);
+  EXPECT_TRUE(dock->isVisible());
+  auto* first = dock->findChild<QPushButton*>("32771");
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(first->isEnabled());  // Add is off in the test frame
+  frame.addEnabled = true;
+  toolkit.Post([] {});  // any event: the idle time follows it
+  EXPECT_TRUE(QTest::qWaitFor([&] { return first->isEnabled(); }));  // at idle time
+  QTest::mouseClick(first, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  QTest::keyClick(window, Qt::Key_F1);
+  EXPECT_EQ(frame.commands, (std::vector<int>{32771, 57670}));
+  frame.ShowDialogBar(false);
+  EXPECT_FALSE(dock->isVisible());
+}
+
 TEST(KeyMapping, QtKeysBecomeTheModelsKeys) {
   using Kind = ui::qt::KeyIntent::Kind;
   struct Case {
@@ -621,12 +768,12 @@ TEST(KeyMapping, QtKeysBecomeTheModelsKeys) {
       {Qt::Key_Left, Qt::NoModifier, "", Kind::Keys, ui::Key::kLeft},
       {Qt::Key_F1, Qt::NoModifier, "", Kind::Keys, ui::Key::kF1},
       {Qt::Key_PageDown, Qt::NoModifier, "", Kind::Keys, 256 + 34},
-      {Qt::Key_C, Qt::ControlModifier, "\x03", Kind::Copy, 0},
-      {Qt::Key_V, Qt::ControlModifier, "\x16", Kind::Paste, 0},
-      {Qt::Key_Insert, Qt::ShiftModifier, "", Kind::Paste, 0},
-      {Qt::Key_X, Qt::ControlModifier, "\x18", Kind::Cut, 0},
-      {Qt::Key_Z, Qt::ControlModifier, "\x1a", Kind::Ignore, 0},
-      {Qt::Key_S, Qt::AltModifier, "s", Kind::AccessKey, 0},
+      {Qt::Key_C, Qt::ControlModifier, "\x03", Kind::Keys, 'c'},
+      {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "\x1a", Kind::Keys, 'z'},
+      {Qt::Key_Insert, Qt::ShiftModifier, "", Kind::Keys, ui::Key::kInsert},
+      {Qt::Key_S, Qt::AltModifier, "s", Kind::Keys, 's'},
+      {Qt::Key_Udiaeresis, Qt::NoModifier, QString(QChar(0xDC)), Kind::Keys, 0xDC},
+      {Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x20AC)), Kind::Keys, 0x80},
       {Qt::Key_Shift, Qt::ShiftModifier, "", Kind::Ignore, 0},
   };
   for (const Case& c : cases) {
