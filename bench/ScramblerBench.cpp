@@ -30,7 +30,12 @@ const fs::path& Source() {
 
 void BM_FileScrambler(benchmark::State& state) {
   const fs::path target = fs::temp_directory_path() / "scrambler-bench-target";
-  for (auto _ : state) benchmark::DoNotOptimize(mirsa::FileScrambler(Source(), target));
+  for (auto _ : state) {
+    if (mirsa::FileScrambler(Source(), target) != mirsa::kScrambled) {
+      state.SkipWithError("the scrambler failed");
+      break;
+    }
+  }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fs::file_size(Source())));
   fs::remove(target);
 }

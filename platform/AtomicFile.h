@@ -2,9 +2,19 @@
 // Replacing a stored file so that a crash leaves the old file or the new one, never a
 // half-written one: the bytes go to a temporary file in the same folder, are flushed to
 // disk, and the temporary file is renamed over the old one.
+//
+// Temporary files: "." + the target's file name + "." + decimal digits + ".tmp" in the target's
+// folder (".Param.tlv.123456.tmp"), created readable and writable by the owner only, so that
+// one left by a crash shows its content to nobody else. The next successful write of the same
+// target removes every file of that pattern beside it. (Two processes writing one target at
+// the same moment may so remove each other's temporary file: the later rename then fails and
+// that write answers false, leaving the other's complete file.)
+//
+// Every call goes through platform/FileCalls.h, where tests fail them one by one.
 
 #include <cstddef>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -15,7 +25,7 @@ enum class FileAccess {
   OwnerOnly,  // readable and writable by the owner alone, where the OS allows it
 };
 
-// Answers whether the file now holds exactly `bytes`.
+// Answers whether the file now holds exactly `bytes`. On false the old file is as it was.
 bool ReplaceFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                            FileAccess access = FileAccess::Shared);
 
@@ -42,5 +52,20 @@ class ScopedWriteFault {
 // Appends `bytes` so that the file either gains all of them or stays as it was.
 bool AppendFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                           FileAccess access = FileAccess::Shared);
+
+// The same for text: `logical` is written in text mode (platform/TextMode.h). Text that
+// text-mode reading would cut short (it holds the end-of-file byte) is refused: false, and
+// nothing is written.
+bool ReplaceTextFileAtomically(const std::filesystem::path& target, std::string_view logical,
+                               FileAccess access = FileAccess::Shared);
+bool AppendTextFileAtomically(const std::filesystem::path& target, std::string_view logical,
+                              FileAccess access = FileAccess::Shared);
+
+// Removes the temporary files that earlier, interrupted writes of `target` left beside it (a
+// writer that removes the target itself calls it).
+void RemoveLeftovers(const std::filesystem::path& target);
+
+// Whether `name` is a temporary file name that writing `target` uses (the pattern above).
+bool IsTemporaryNameOf(std::string_view name, const std::filesystem::path& target);
 
 }  // namespace platform

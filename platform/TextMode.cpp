@@ -1,6 +1,7 @@
 #include "platform/TextMode.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -67,6 +68,17 @@ std::string FromTextMode(std::string_view raw) {
   return logical;
 }
 
+void FromTextModeInPlace(std::string& text) {
+  std::size_t to = 0;
+  for (std::size_t from = 0; from < text.size(); ++from) {
+    const char c = text[from];
+    if (c == kEndOfFileByte) break;
+    if (c == '\r' && from + 1 < text.size() && text[from + 1] == '\n') continue;
+    text[to++] = c;
+  }
+  text.resize(to);
+}
+
 std::optional<std::string> ReadBinaryFile(const std::filesystem::path& path) {
   std::error_code error;
   return ReadBinaryFile(path, error);
@@ -81,6 +93,9 @@ std::optional<std::string> ReadBinaryFile(const std::filesystem::path& path,
     return std::nullopt;
   }
   std::string bytes;
+  // Sized once from the file's length, so a large file is held once, not grown by doubling.
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
   char block[1 << 16];
   for (;;) {
     const ssize_t n = ::read(fd, block, sizeof block);
@@ -98,9 +113,9 @@ std::optional<std::string> ReadBinaryFile(const std::filesystem::path& path,
 }
 
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
-  auto raw = ReadBinaryFile(path);
-  if (!raw) return std::nullopt;
-  return FromTextMode(*raw);
+  auto text = ReadBinaryFile(path);
+  if (text) FromTextModeInPlace(*text);
+  return text;
 }
 
 std::string_view FirstLine(std::string_view logical) {

@@ -18,6 +18,14 @@ std::string ToTextMode(std::string_view logical);
 
 // What text-mode reading of `raw` delivers.
 std::string FromTextMode(std::string_view raw);
+// The same, done in place: the text never grows, so no second copy of a large file is made.
+void FromTextModeInPlace(std::string& text);
+
+// Whether text-mode reading would stop inside `logical` (it holds the end-of-file byte): a
+// writer refuses such text, as the file it made would not read back whole.
+inline bool EndsTextEarly(std::string_view logical) {
+  return logical.find(kEndOfFileByte) != std::string_view::npos;
+}
 
 // Incremental text-mode reading, for data that arrives in blocks: a CR at the end of one
 // block is held back until the next block tells whether an LF follows it.

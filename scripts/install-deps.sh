@@ -7,7 +7,7 @@ set -euo pipefail
 # stand-in on a private bus (no system service is started).
 packages=(cmake ninja-build ccache g++ pkg-config libgtest-dev libbenchmark-dev qt6-base-dev
           libcurl4-openssl-dev libnm-dev python3-pyftpdlib python3-dbusmock dbus-daemon xvfb xauth
-          x11-apps x11-utils fonts-dejavu-core imagemagick)
+          x11-apps x11-utils fonts-dejavu-core imagemagick clang)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test in the three configurations of CMakePresets.json: the full build
 # with warnings as errors, the same under AddressSanitizer and UndefinedBehaviorSanitizer, and
-# the build without Qt. ccache (when installed) keeps rebuilds short.
+# the build without Qt; then a short run of every fuzz target (scripts/fuzz.sh). ccache (when
+# installed) keeps rebuilds short.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -12,3 +13,4 @@ for preset in test sanitize noqt; do
   echo "== $preset"
   cmake --workflow --preset "$preset"
 done
+bash scripts/fuzz.sh

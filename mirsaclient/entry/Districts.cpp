@@ -4,6 +4,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "mirsaclient/resources/ApplicationFormIds.h"
 #include "mirsaclient/resources/Strings.h"
@@ -16,11 +18,9 @@
 namespace mirsa {
 namespace {
 
-// Calls `line` for each line of the file before "END"; false when it cannot be read.
-bool ForEachStateLine(const std::function<void(std::string_view)>& line) {
-  const std::optional<std::string> text = platform::ReadTextFile(DistrictsFilePath());
-  if (!text) return false;
-  std::string_view rest = *text;
+// Calls `line` for each line of the text before "END".
+void ForEachStateLine(std::string_view text, const std::function<void(std::string_view)>& line) {
+  std::string_view rest = text;
   while (!rest.empty()) {
     const std::size_t lf = rest.find('\n');
     const std::string_view current = rest.substr(0, lf);
@@ -28,7 +28,6 @@ bool ForEachStateLine(const std::function<void(std::string_view)>& line) {
     if (current == "END") break;
     line(current);
   }
-  return true;
 }
 
 // The text before the first "|"; empty when the line has none.
@@ -39,36 +38,55 @@ std::string_view StateOf(std::string_view line) {
 
 }  // namespace
 
+std::vector<std::string_view> StatesIn(std::string_view text) {
+  std::vector<std::string_view> states;
+  ForEachStateLine(text, [&](std::string_view line) { states.push_back(StateOf(line)); });
+  return states;
+}
+
+std::vector<std::string_view> DistrictsIn(std::string_view text, std::string_view state) {
+  std::vector<std::string_view> districts;
+  ForEachStateLine(text, [&](std::string_view line) {
+    const std::size_t bar = line.find('|');
+    if (bar == std::string_view::npos || !ui::EqualIgnoringCase(line.substr(0, bar), state)) return;
+    // Each piece after the state, up to the next "|"; a line ending in "|" adds an empty one.
+    std::string_view rest = line.substr(bar + 1);
+    for (std::size_t next; (next = rest.find('|')) != std::string_view::npos;) {
+      districts.push_back(rest.substr(0, next));
+      rest.remove_prefix(next + 1);
+    }
+    districts.push_back(rest);
+  });
+  return districts;
+}
+
 std::filesystem::path DistrictsFilePath() {
   return platform::BelowCurrentDir(std::string("\\") + kDistrictsFileName);
 }
 
 bool DistrictsFileAvailable() {
-  return std::ifstream(DistrictsFilePath()).is_open();
+  // A folder of that name opens for reading too, and then fails the load: it is not the file.
+  const std::filesystem::path path = DistrictsFilePath();
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec) && std::ifstream(path).is_open();
 }
 
 // The loader once showed the current directory in a message box first, a development trace
 // that is left out.
 bool LoadStateList(ui::Control& stateCombo) {
-  if (!ForEachStateLine([&](std::string_view line) { stateCombo.AddItem(StateOf(line)); }))
-    return false;
+  const std::optional<std::string> text = platform::ReadTextFile(DistrictsFilePath());
+  if (!text) return false;
+  for (std::string_view state : StatesIn(*text)) stateCombo.AddItem(state);
   stateCombo.SetSelection(0);
   return true;
 }
 
 bool LoadDistrictList(ui::Control& districtCombo, std::string_view state) {
   districtCombo.ClearItems();
-  return ForEachStateLine([&](std::string_view line) {
-    const std::size_t bar = line.find('|');
-    if (bar == std::string_view::npos || !ui::EqualIgnoringCase(line.substr(0, bar), state)) return;
-    // Each piece after the state, up to the next "|"; a line ending in "|" adds an empty one.
-    std::string_view rest = line.substr(bar + 1);
-    for (std::size_t next; (next = rest.find('|')) != std::string_view::npos;) {
-      districtCombo.AddItem(rest.substr(0, next));
-      rest.remove_prefix(next + 1);
-    }
-    districtCombo.AddItem(rest);
-  });
+  const std::optional<std::string> text = platform::ReadTextFile(DistrictsFilePath());
+  if (!text) return false;
+  for (std::string_view district : DistrictsIn(*text, state)) districtCombo.AddItem(district);
+  return true;
 }
 
 void OnStateChanged(ui::Dialog& form) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 namespace ui {
 class Control;
@@ -17,7 +18,12 @@ inline constexpr const char* kDistrictsFileName = "DISTRICTS.TXT";
 
 std::filesystem::path DistrictsFilePath();
 
-// Whether the file can be opened for reading (the main window checks it before a form opens).
+// The file's text read: the state of each line, in file order, and the districts of a state.
+std::vector<std::string_view> StatesIn(std::string_view text);
+std::vector<std::string_view> DistrictsIn(std::string_view text, std::string_view state);
+
+// Whether the file is a file that can be opened for reading (the main window checks it before
+// a form opens).
 bool DistrictsFileAvailable();
 
 // Adds each line's state (the text before its first "|") to the state combo and selects item

@@ -11,6 +11,8 @@
 #include "mirsaclient/shell/FileScrambler.h"
 #include "mirsaclient/shell/ProcessState.h"
 #include "mirsaclient/shell/WorkingDirs.h"
+#include "platform/AtomicFile.h"
+#include "platform/FileCalls.h"
 #include "ui/Toolkit.h"
 
 namespace mirsa {
@@ -53,13 +55,39 @@ bool WriteRecordFile(const std::vector<std::string>& lines, RecordFileKind kind)
   if (lines.empty()) {
     // As creating the file would, a missing folder fails.
     if (!std::filesystem::is_directory(path.parent_path(), ec)) return false;
-    std::filesystem::remove(path, ec);
-    return !ec;
+    if (!platform::RemoveRegularFile(path)) return false;
+    platform::RemoveLeftovers(path);
+    return true;
   }
   std::string plain = g_strMemberCode + "|" + std::to_string(lines.size()) + "\n";
   for (const std::string& line : lines) plain += line + "\n";
   plain += kTrailer;
   return WriteStoredFile(path, plain);
+}
+
+RecordTextVerdict ReadRecordText(std::string_view plain, RecordFileKind kind,
+                                 std::vector<std::string>& lines) {
+  RecordTextVerdict verdict;
+  LineReader reader(plain);
+  verdict.headerValid = CountChar(reader.Next().value_or(""), '|') == 1;
+
+  const int separators = RecordSeparators(kind);
+  std::size_t corrupted = 0;
+  while (const std::optional<std::string_view> line = reader.Next()) {
+    if (*line == kTrailer) break;
+    if (CountChar(*line, '|') == separators) {
+      lines.emplace_back(*line);
+      continue;
+    }
+    if (corrupted++ == 0) verdict.corruptedReport = kCorruptedRecordsMessage;
+    if (corrupted > kReportedLines) continue;
+    verdict.corruptedReport.append(line->substr(0, kReportedLineLength));
+    if (line->size() > kReportedLineLength) verdict.corruptedReport.append("...");
+    verdict.corruptedReport.append("\n\n");
+  }
+  if (corrupted > kReportedLines)
+    verdict.corruptedReport.append("and " + std::to_string(corrupted - kReportedLines) + " more\n");
+  return verdict;
 }
 
 bool ReadRecordFile(ui::Toolkit& toolkit, std::vector<std::string>& lines, RecordFileKind kind) {
@@ -91,25 +119,10 @@ RecordFileLoad LoadRecordFile(ui::Toolkit* toolkit, std::vector<std::string>& li
     if (!exists && !ec) return {RecordFileStatus::Missing, {}};
     return {RecordFileStatus::Unreadable, ec ? ec.message() : UnreadableReason(path)};
   }
-  LineReader reader(*plain);
-
-  const std::string_view header = reader.Next().value_or("");
-  if (CountChar(header, '|') != 1 && toolkit)
-    toolkit->MessageBox(kInvalidHeaderMessage, kCaptionTalvo);
-
-  const int separators = RecordSeparators(kind);
-  std::string report = kCorruptedRecordsMessage;
-  bool corrupted = false;
-  while (const std::optional<std::string_view> line = reader.Next()) {
-    if (*line == kTrailer) break;
-    if (CountChar(*line, '|') == separators) {
-      lines.emplace_back(*line);
-    } else {
-      report.append(*line).append("\n\n");
-      corrupted = true;
-    }
-  }
-  if (corrupted && toolkit) toolkit->MessageBox(report, kCaptionTalvo);
+  const RecordTextVerdict verdict = ReadRecordText(*plain, kind, lines);
+  if (toolkit && !verdict.headerValid) toolkit->MessageBox(kInvalidHeaderMessage, kCaptionTalvo);
+  if (toolkit && !verdict.corruptedReport.empty())
+    toolkit->MessageBox(verdict.corruptedReport, kCaptionTalvo);
   return {RecordFileStatus::Read, {}};
 }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -25,9 +26,25 @@ inline constexpr const char* kInvalidHeaderMessage = "Wrong File Format. Invalid
 inline constexpr const char* kCorruptedRecordsMessage =
     "Records with following Application Numbers corrupted.Please Reenter them\n";
 
-// Replaces the file by the lines in list order, atomically; an empty list removes the file.
-// False when the file could not be written or removed.
+// Replaces the file by the lines in list order, atomically; an empty list removes the file
+// (only a file: something else of its name is left and answers false). False when the file
+// could not be written or removed, or when a line holds a byte that would end the file early.
 bool WriteRecordFile(const std::vector<std::string>& lines, RecordFileKind kind);
+
+// The corrupted-records report shows each bad line cut to this many characters (then "..."),
+// and at most so many lines, then how many more there are.
+inline constexpr std::size_t kReportedLineLength = 200;
+inline constexpr std::size_t kReportedLines = 20;
+
+struct RecordTextVerdict {
+  bool headerValid = true;
+  std::string corruptedReport;  // empty when every record line was sound
+};
+
+// Reads the plain text of a record file: appends its sound record lines to `lines` and says
+// what is to be shown about the rest.
+RecordTextVerdict ReadRecordText(std::string_view plain, RecordFileKind kind,
+                                 std::vector<std::string>& lines);
 
 // Appends the record lines of the file to `lines`, in file order. A header without exactly
 // one "|" is reported and reading goes on; a line with the wrong number of separators is left

@@ -1,5 +1,6 @@
 #include "mirsaclient/shell/FileScrambler.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -114,10 +115,10 @@ int FileScrambler(const std::filesystem::path& source, const std::filesystem::pa
   while (!scrambler.ended()) {
     const std::size_t n = std::fread(block.data(), 1, block.size(), in.get());
     const std::string_view raw = scrambler.Next({block.data(), n}, n < block.size());
-    if (std::fwrite(raw.data(), 1, raw.size(), out.get()) != raw.size()) break;
+    if (std::fwrite(raw.data(), 1, raw.size(), out.get()) != raw.size()) return kTargetNotOpened;
   }
-  out.reset();
-  in.reset();
+  // The buffered bytes reach the file at the close: a failing close is a failed write.
+  if (std::fclose(out.release()) != 0) return kTargetNotOpened;
   return kScrambled;
 }
 
@@ -133,19 +134,32 @@ std::string StoredForm(std::string_view plain) {
 }
 
 std::string PlainForm(std::string_view stored) {
-  // The scrambler writes the plain file; text-mode reading then delivers its text.
-  const std::string plainFile = platform::ToTextMode(Scramble(platform::FromTextMode(stored)));
-  return platform::FromTextMode(plainFile);
+  std::string text(stored);
+  PlainFormInPlace(text);
+  return text;
+}
+
+void PlainFormInPlace(std::string& text) {
+  // The scrambler reads the stored file in text mode and writes the plain file in text mode;
+  // reading that back in text mode gives what it was given, cut at an end-of-file byte.
+  platform::FromTextModeInPlace(text);
+  ScrambleInPlace(text);
+  text.resize(std::min(text.size(), text.find(platform::kEndOfFileByte)));
+}
+
+bool ReadsBackWhole(std::string_view plain) {
+  return !platform::EndsTextEarly(plain) && plain.find(kPlainOfEndOfFile) == std::string_view::npos;
 }
 
 std::optional<std::string> ReadStoredFile(const std::filesystem::path& path) {
-  auto stored = platform::ReadBinaryFile(path);
-  if (!stored) return std::nullopt;
-  return PlainForm(*stored);
+  auto text = platform::ReadBinaryFile(path);
+  if (text) PlainFormInPlace(*text);
+  return text;
 }
 
 bool WriteStoredFile(const std::filesystem::path& path, std::string_view plain) {
-  return platform::ReplaceFileAtomically(path, StoredForm(plain), platform::FileAccess::OwnerOnly);
+  return ReadsBackWhole(plain) &&
+         platform::ReplaceFileAtomically(path, StoredForm(plain), platform::FileAccess::OwnerOnly);
 }
 
 }  // namespace mirsa

@@ -39,14 +39,9 @@ CutDownResult CutDownAccountList(const ProgramFiles& files, std::string_view mem
     kept.append(line);
     kept.push_back('\n');
   }
-  const fs::path scratch = files.Scratch();
-  if (!platform::ReplaceFileAtomically(scratch, platform::ToTextMode(kept)))
-    return CutDownResult::Unchanged;
-  fs::rename(scratch, list, ec);
-  if (ec) {
-    fs::remove(scratch, ec);
-    return CutDownResult::Unchanged;
-  }
+  // The atomic write's own temporary file is the scratch file: a crash leaves the old list or
+  // the new one, and a leftover goes with the next write.
+  if (!platform::ReplaceTextFileAtomically(list, kept)) return CutDownResult::Unchanged;
   return CutDownResult::Done;
 }
 

@@ -23,8 +23,8 @@ enum class CutDownResult {
   Unchanged,    // the cut-down list could not be written; the list is as it was
 };
 
-// Keeps only the member's non-blank lines, in order. The lines go to the scratch file, which
-// then replaces the list file in one rename: a crash leaves the old list or the new one.
+// Keeps only the member's non-blank lines, in order, replacing the list file atomically: a
+// crash leaves the old list or the new one.
 CutDownResult CutDownAccountList(const ProgramFiles& files, std::string_view memberId);
 
 }  // namespace tallisk

@@ -19,6 +19,27 @@ namespace tallisk {
 std::string HeaderLine(std::string_view memberId, int recordCount, std::string_view totalFee,
                        int year);
 
+// The header file's first line, read: the member ID's three parts, the record count and the
+// total fee, and whether the line may be used.
+struct HeaderContent {
+  enum class Verdict {
+    Valid,
+    InvalidNumbers,  // IDs of four characters that are no numbers, or a count that is no count
+    InvalidIds,      // an ID shorter than four characters
+  };
+  std::string bank;                // the first four characters of the member ID
+  std::string zone;                // the four from the fifth on
+  std::string branch;              // the last four
+  std::optional<int> recordCount;  // when a count stands and is a whole number within range
+  std::optional<std::string> totalFee;
+  Verdict verdict = Verdict::Valid;
+};
+HeaderContent ParseHeaderLine(std::string_view line);
+
+// A record count as a stored file writes it: a whole number from 0 to the largest int; nothing
+// for anything else ("1e10", "2.5", "-1", "x").
+std::optional<int> ParseCount(std::string_view text);
+
 struct DataFileContent {
   std::vector<PeriodicalRecord> records;  // the records before the first unreadable line
   int blankLines = 0;                     // blank lines met (and skipped) on the way

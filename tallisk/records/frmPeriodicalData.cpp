@@ -97,28 +97,24 @@ void frmPeriodicalData::LoadForm() {
 bool frmPeriodicalData::ReadHeaderBack() {
   const auto line = files_->ReadHeaderLine();
   if (!line) return false;
-  std::vector<std::string_view> parts;
-  SplitFields(*line, parts);
-  const std::string_view id = parts[0];
-  // The first four characters, the four from the fifth on, and the last four.
-  const std::string bank(id.substr(0, 4));
-  const std::string zone(id.size() > 4 ? id.substr(4, 4) : std::string_view());
-  const std::string branch(id.size() > 4 ? id.substr(id.size() - 4) : id);
-  Set(txtBankID, bank);
-  Set(txtZoneID, zone);
-  Set(txtBranchID, branch);
-  if (parts.size() > 1) recordCount_ = static_cast<int>(NumberOrZero(parts[1]));
-  if (parts.size() > 2) Set(lblTotalFee, parts[2]);
+  const HeaderContent header = ParseHeaderLine(*line);
+  Set(txtBankID, header.bank);
+  Set(txtZoneID, header.zone);
+  Set(txtBranchID, header.branch);
+  if (header.recordCount) recordCount_ = *header.recordCount;
+  if (header.totalFee) Set(lblTotalFee, *header.totalFee);
   ShowCounts();
-  if (bank.size() == 4 && zone.size() == 4 && branch.size() == 4) {
-    if (IsNumeric(bank) && IsNumeric(zone) && IsNumeric(branch)) {
+  switch (header.verdict) {
+    case HeaderContent::Verdict::Valid:
       Enable(fraMemberID, false);
       return true;
-    }
-    MsgBox(toolkit(), "Header file contains Invalid Numbers\r\nRe-enter the MemberID",
-           "Header File Error");
-  } else {
-    MsgBox(toolkit(), "Invalid IDs - Please Re-enter the MemberID");
+    case HeaderContent::Verdict::InvalidNumbers:
+      MsgBox(toolkit(), "Header file contains Invalid Numbers\r\nRe-enter the MemberID",
+             "Header File Error");
+      break;
+    case HeaderContent::Verdict::InvalidIds:
+      MsgBox(toolkit(), "Invalid IDs - Please Re-enter the MemberID");
+      break;
   }
   for (std::string_view box : {txtBankID, txtZoneID, txtBranchID}) Set(box, "");
   return false;

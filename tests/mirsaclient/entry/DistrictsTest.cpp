@@ -85,6 +85,12 @@ TEST_F(Districts, WithoutTheFileEveryLoadFailsAndTheCombosKeepWhatTheyHad) {
   EXPECT_TRUE(districts().items().empty()) << "the list is emptied before the file is opened";
 }
 
+TEST_F(Districts, AFolderOfTheFilesNameIsNoFile) {
+  std::filesystem::create_directory("DISTRICTS.TXT");
+  EXPECT_FALSE(mirsa::DistrictsFileAvailable());
+  EXPECT_FALSE(mirsa::LoadStateList(states()));
+}
+
 TEST_F(Districts, TheFileNameIsFoundWhateverItsCase) {
   mirsa_test::WriteBytes("districts.txt", "GOA|NORTH GOA\r\n");
   EXPECT_TRUE(mirsa::DistrictsFileAvailable());

@@ -114,6 +114,12 @@ TEST_F(RecordFiles, AnEmptyListRemovesTheFile) {
   EXPECT_TRUE(driver.boxes().empty());
 }
 
+TEST_F(RecordFiles, AnEmptyListLeavesAFolderOfTheFilesName) {
+  fs::create_directories("MIRSA/NEW/NEWAPP.1/inside");
+  EXPECT_FALSE(mirsa::WriteRecordFile({}, RecordFileKind::New));
+  EXPECT_TRUE(fs::is_directory("MIRSA/NEW/NEWAPP.1/inside"));
+}
+
 TEST_F(RecordFiles, WritingIntoAMissingFolderFails) {
   fs::remove_all("MIRSA/Checked");
   EXPECT_FALSE(mirsa::WriteRecordFile({RecordLine("R", 45)}, RecordFileKind::Checked));
@@ -147,6 +153,19 @@ TEST_P(CorruptedRecords, AreLeftOutAndReported) {
 
 const std::string kReport =
     "Records with following Application Numbers corrupted.Please Reenter them\n";
+
+// 25 bad lines, the first of 100,000 characters: each line of the report is cut to 200
+// characters, and after 20 lines the report says how many more there are.
+std::string ManyBadLines() {
+  std::string plain = "000100020003|26\n" + std::string(100000, 'X') + "\n";
+  for (int i = 2; i <= 25; ++i) plain += "BAD" + std::to_string(i) + "\n";
+  return plain + RecordLine("GOOD") + "\nEND";
+}
+std::string ReportOfManyBadLines() {
+  std::string report = kReport + std::string(200, 'X') + "...\n\n";
+  for (int i = 2; i <= 20; ++i) report += "BAD" + std::to_string(i) + "\n\n";
+  return report + "and 5 more\n";
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CorruptedRecords,
@@ -194,6 +213,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "000100020003|1\n" + RecordLine("A") + "\nEND\nJUNK\n" + RecordLine("B"),
                   {RecordLine("A")},
                   {}},
+        Corrupted{"ManyAndLongBadLinesAreReportedCut",
+                  RecordFileKind::New,
+                  ManyBadLines(),
+                  {RecordLine("GOOD")},
+                  {ReportOfManyBadLines()}},
         Corrupted{"MissingTrailer",
                   RecordFileKind::New,
                   "000100020003|1\n" + RecordLine("A") + "\n",

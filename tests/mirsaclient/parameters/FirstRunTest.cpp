@@ -97,6 +97,30 @@ TEST_F(FirstRun, ACompleteEntryIsStoredAsTypedAndTheLoginFollows) {
   EXPECT_EQ(g_strCheckerPassword, "Check");
 }
 
+// A byte that would end the stored file early ("Ý", which the scrambler turns into the end
+// mark, or the end mark itself, which a keyboard types only as Ctrl+Z) is refused with the tone
+// when typed or pasted into the bank name, and the file stored afterwards reads back whole.
+TEST_F(FirstRun, BytesThatWouldEndTheFileAreRefusedWithTheToneAndTheFileReadsBackWhole) {
+  EnterFirstRun(EnteredBranch());
+  driver.Do([](ui::Dialog& d) { d.SetDlgItemText(IDC_PARAM_BANK_NAME, ""); })
+      .Type(IDC_PARAM_BANK_NAME, "FIRST \xDD BANK")
+      .Do([this](ui::Dialog& d) {
+        EXPECT_EQ(d.GetDlgItemText(IDC_PARAM_BANK_NAME), "FIRST  BANK");
+        EXPECT_EQ(driver.sounds().size(), 1u);
+        for (const char* pasted : {"\xDD", "\x1A", "X\x1AY"}) {
+          const std::size_t tones = driver.sounds().size();
+          d.PasteText(IDC_PARAM_BANK_NAME, pasted);
+          EXPECT_EQ(d.GetDlgItemText(IDC_PARAM_BANK_NAME), "FIRST  BANK") << pasted;
+          EXPECT_EQ(driver.sounds().size(), tones + 1) << pasted;
+        }
+      });
+  SaveFirstRunAndLogIn();
+  EXPECT_EQ(Run(), -1);
+  mirsa::ParameterSet expected = EnteredBranch();
+  expected[kBankName] = "FIRST  BANK";
+  EXPECT_EQ(ReadParameterFile(), expected);
+}
+
 TEST_F(FirstRun, TheStartUpOfAnEmptyFolderEndsLoggedIn) {
   fs::remove("MIRSA");
   mirsa::ParameterSet p = EnteredBranch();

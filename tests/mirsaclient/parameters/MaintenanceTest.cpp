@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "mirsaclient/resources/PasswordIds.h"
+#include "platform/TextMode.h"
 #include "tests/mirsaclient/parameters/ParameterFixture.h"
 
 namespace {
@@ -94,6 +95,27 @@ TEST_F(Maintenance, EditUnlocksWhatTheCheckerMayChangeAndSaveStoresIt) {
   EXPECT_EQ(g_strConnectionName, "Branch Line");
   EXPECT_EQ(g_strPlr, "11");
   EXPECT_EQ(g_strCheckerPassword, "Check");
+}
+
+// A text that reaches a box by a program path (not typed: the boxes refuse such characters)
+// and holds a byte that would end the stored file early is refused by the file's writer: the
+// dialog says the details were not saved, and the stored file stays as it was.
+TEST_F(Maintenance, TextThatWouldEndTheFileEarlyIsNotSavedAndTheFileStays) {
+  const auto stored = platform::ReadBinaryFile("MIRSA/Param.tlv");
+  ASSERT_TRUE(stored);
+  for (const char* text : {"Branch \xDD Line", "Branch \x1A Line"}) {
+    driver.Click(IDC_PARAM_EDIT)
+        .Do([text](ui::Dialog& d) { d.control(IDC_PARAM_CONNECTION_NAME).SetText(text); })
+        .Click(IDC_PARAM_SAVE);
+    ExpectBox("The parameter file could not be written - the details have not been saved",
+              "TALVO - PARAMETERS", ui::Icon::Warning);
+    driver.Click(IDC_PARAM_CLOSE);
+    ExpectBox("Close without saving?", "TALVO-PARAMETERS", ui::Icon::Question, ui::Buttons::YesNo,
+              ui::Answer::Yes);
+    EXPECT_EQ(Run(), -1);
+    EXPECT_EQ(platform::ReadBinaryFile("MIRSA/Param.tlv"), stored) << text;
+    EXPECT_EQ(ReadParameterFile(), EnteredBranch());
+  }
 }
 
 TEST_F(Maintenance, ThePlrTable) {

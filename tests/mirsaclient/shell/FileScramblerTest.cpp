@@ -24,6 +24,19 @@ TEST(FileScrambler, ResultCodes) {
   WriteBytes("source", "x");
   EXPECT_EQ(mirsa::FileScrambler("source", "no/such/folder/target"), mirsa::kTargetNotOpened);
   EXPECT_EQ(mirsa::FileScrambler("source", "target"), mirsa::kScrambled);
+  // A disk that takes nothing: the buffered bytes fail at the close, which is a failed write.
+  if (fs::exists("/dev/full")) {
+    EXPECT_EQ(mirsa::FileScrambler("source", "/dev/full"), mirsa::kTargetNotOpened);
+    WriteBytes("large", std::string(1 << 20, 'x'));
+    EXPECT_EQ(mirsa::FileScrambler("large", "/dev/full"), mirsa::kTargetNotOpened);
+  }
+}
+
+TEST(StoredFile, PlainTextThatWouldNotReadBackWholeIsRefused) {
+  EXPECT_TRUE(mirsa::ReadsBackWhole("FIRST BANK|12.5\nEND"));
+  EXPECT_FALSE(mirsa::ReadsBackWhole("FIRST \xDD BANK"));  // scrambled, it is 0x1A
+  EXPECT_FALSE(mirsa::ReadsBackWhole("FIRST \x1A BANK"));
+  EXPECT_EQ(mirsa::kPlainOfEndOfFile, '\xDD');
 }
 
 TEST(FileScrambler, ScramblesInTextModeAndIsItsOwnInverse) {

@@ -126,6 +126,13 @@ TEST_F(PeriodicalData, AHeaderWithInvalidIdsIsReported) {
         .caption = "Header File Error"}},
       {"0012|1|3189|March 31, 2004|\n",
        {.text = "Invalid IDs - Please Re-enter the MemberID", .caption = "Tallisk"}},
+      // A count that is no whole number within range is an invalid number too.
+      {"001200340056|1e10|3189|March 31, 2004|\n",
+       {.text = "Header file contains Invalid Numbers\r\nRe-enter the MemberID",
+        .caption = "Header File Error"}},
+      {"001200340056|-1|3189|March 31, 2004|\n",
+       {.text = "Header file contains Invalid Numbers\r\nRe-enter the MemberID",
+        .caption = "Header File Error"}},
   };
   for (const auto& c : cases) {
     WriteText("header2004.txt", c.header);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "tests/tallisk/TalliskFixture.h"
 
@@ -30,6 +31,27 @@ class YearFilesTest : public TalliskTest {
   }
   tallisk::YearFiles files{tallisk::ProgramFiles{dir.path()}, 2004};
 };
+
+TEST(HeaderCount, IsAWholeNumberWithinRange) {
+  const struct {
+    const char* text;
+    std::optional<int> count;
+  } cases[] = {{"3", 3},      {"0", 0},           {" 12 ", 12}, {"2147483647", 2147483647},
+               {"1e10", {}},  {"2147483648", {}}, {"-1", {}},   {"2.5", {}},
+               {"1e400", {}}, {"x", {}},          {"", {}},     {"nan", {}}};
+  for (const auto& c : cases) EXPECT_EQ(tallisk::ParseCount(c.text), c.count) << c.text;
+}
+
+TEST(HeaderLine, ACountOutOfRangeMakesTheHeaderInvalid) {
+  using Verdict = tallisk::HeaderContent::Verdict;
+  EXPECT_EQ(tallisk::ParseHeaderLine("001200340056|3|9567|March 31, 2004|").verdict,
+            Verdict::Valid);
+  const auto header = tallisk::ParseHeaderLine("001200340056|1e10|9567|March 31, 2004|");
+  EXPECT_EQ(header.verdict, Verdict::InvalidNumbers);
+  EXPECT_FALSE(header.recordCount);
+  EXPECT_EQ(tallisk::ParseHeaderLine("0012|1e10|").verdict, Verdict::InvalidIds);
+  EXPECT_EQ(tallisk::ParseHeaderLine("001200340056").verdict, Verdict::Valid) << "no count";
+}
 
 TEST_F(YearFilesTest, ARecordIsALineOfThirteenFieldsEachEndedByABar) {
   const std::string line = tallisk::ToDataLine(Record("TV200312345"));
