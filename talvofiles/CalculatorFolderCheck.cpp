@@ -34,8 +34,8 @@ void CheckAccountList(const tallisk::ProgramFiles& files, Findings& findings) {
 }
 
 // The header line's fields: member ID, record count, total fee, "March 31, YYYY".
-void CheckHeader(const tallisk::YearFiles& year, const std::vector<tallisk::PeriodicalRecord>& records,
-                 Findings& findings) {
+void CheckHeader(const tallisk::YearFiles& year,
+                 const std::vector<tallisk::PeriodicalRecord>& records, Findings& findings) {
   const fs::path file = year.headerFile();
   const auto line = year.ReadHeaderLine();
   if (!line) {
@@ -64,7 +64,8 @@ void CheckHeader(const tallisk::YearFiles& year, const std::vector<tallisk::Peri
 }
 
 // Every record's fee as the calculator computes it, and the lines it could not read.
-std::vector<tallisk::PeriodicalRecord> CheckData(const tallisk::YearFiles& year, Findings& findings) {
+std::vector<tallisk::PeriodicalRecord> CheckData(const tallisk::YearFiles& year,
+                                                 Findings& findings) {
   const fs::path file = year.dataFile();
   tallisk::DataFileContent content = year.ReadData();
   const auto text = platform::ReadTextFile(file);
@@ -109,15 +110,17 @@ void CheckOutput(const tallisk::YearFiles& year, std::string_view memberId, Find
   std::string expected = *header + "\n" + data.value_or("");
   std::string_view rest = *output;
   if (!rest.starts_with(expected)) {
-    findings.Add(file, "does not hold the header and data files as they are now: the calculator "
-                       "writes it again when it closes");
+    findings.Add(file,
+                 "does not hold the header and data files as they are now: the calculator "
+                 "writes it again when it closes");
     return;
   }
   rest.remove_prefix(expected.size());
   const std::vector<std::string_view> tail = SplitLines(rest);
   if (tail.empty()) return;
   if (tail.size() > 1 || !tail[0].starts_with("END|") || Separators(tail[0]) != 2)
-    findings.Add(file, "ends in " + Quoted(tail.back()) + ", not the payment line END|DD no|DD date");
+    findings.Add(file,
+                 "ends in " + Quoted(tail.back()) + ", not the payment line END|DD no|DD date");
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ std::optional<std::string> PlainOf(const fs::path& file, Findings& findings) {
     findings.Add(file, "cannot be read");
     return std::nullopt;
   }
-  return mirsa::PlainForm(*stored);
+  return *stored;
 }
 
 std::optional<mirsa::ParameterSet> CheckParameterFile(const fs::path& root, Findings& findings) {
@@ -82,7 +82,8 @@ std::optional<mirsa::ParameterSet> CheckParameterFile(const fs::path& root, Find
                {mirsa::kCheckerId, "the checker's user id"}};
   for (const auto& user : users) {
     if (mirsa::TrimBlanks(p[user.field]).empty())
-      findings.AddAtLine(file, 1, std::string(user.name) + " is empty: nobody can log in as that user");
+      findings.AddAtLine(file, 1,
+                         std::string(user.name) + " is empty: nobody can log in as that user");
   }
   return p;
 }
@@ -120,7 +121,8 @@ void CheckRecordLines(const fs::path& file, const RecordFileRules& rules,
 
   if (verdict.headerValid) {
     const std::vector<std::string_view> fields = SplitFields(header);
-    if (parameters && fields[0] != (*parameters)[mirsa::kMemberCode])
+    if (parameters && mirsa::IsWellFormedMemberCode((*parameters)[mirsa::kMemberCode]) &&
+        fields[0] != (*parameters)[mirsa::kMemberCode])
       findings.AddAtLine(file, 1,
                          "member code " + Quoted(fields[0]) + " is not the branch's " +
                              Quoted((*parameters)[mirsa::kMemberCode]));
@@ -153,8 +155,8 @@ void CheckRecordFolder(const fs::path& root, const RecordFileRules& rules,
     } else if (platform::EqualsIgnoringCase(name, recordName + "$$$")) {
       findings.Add(file, "backup left by an upload that did not finish");
     } else if (!TemporaryFileTarget(name)) {
-      findings.Add(file, "not the record file of bank code " + Quoted(bankCode) +
-                             " (" + Quoted(recordName) + "): the client never reads it");
+      findings.Add(file, "not the record file of bank code " + Quoted(bankCode) + " (" +
+                             Quoted(recordName) + "): the client never reads it");
     }
   }
   ReportInterruptedWrites(*files, findings);
@@ -197,8 +199,9 @@ void CheckSentFolder(const fs::path& root, Findings& findings) {
   for (const fs::path& file : *files) {
     const std::string name = file.filename().string();
     if (name.ends_with("$$$"))
-      findings.Add(file, "staging file of an upload that did not finish: the applications are "
-                         "still in the checked file, and the next upload replaces this one");
+      findings.Add(file,
+                   "staging file of an upload that did not finish: the applications are "
+                   "still in the checked file, and the next upload replaces this one");
     else if (!TemporaryFileTarget(name))
       CheckPackage(file, findings);
   }

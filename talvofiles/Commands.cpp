@@ -25,10 +25,12 @@ constexpr std::string_view kUsage =
 
 int Check(const std::vector<std::string_view>& args, std::ostream& out) {
   const bool calculator = args.size() == 3 && args[1] == "--tallisk";
-  const fs::path folder = calculator ? fs::path(args[2]) : args.size() == 2 ? fs::path(args[1]) : ".";
+  const fs::path folder = calculator         ? fs::path(args[2])
+                          : args.size() == 2 ? fs::path(args[1])
+                                             : ".";
   Findings findings;
-  const bool readable = calculator ? CheckCalculatorFolder(folder, findings)
-                                   : CheckClientFolder(folder, findings);
+  const bool readable =
+      calculator ? CheckCalculatorFolder(folder, findings) : CheckClientFolder(folder, findings);
   for (const Finding& f : findings.list()) out << f << '\n';
   if (!readable) return kCannotRead;
   if (findings.empty()) {
@@ -45,7 +47,7 @@ int Decode(const fs::path& file, std::ostream& out, std::ostream& err) {
     return kCannotRead;
   }
   err << "talvo-files: what follows is plain text, passwords included: do not keep it in a file\n";
-  out << mirsa::PlainForm(*stored);
+  out << *stored;
   return kAllWell;
 }
 

@@ -26,9 +26,8 @@ inline int Separators(std::string_view line) {
 }
 
 inline bool AllDigits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-    return c >= '0' && c <= '9';
-  });
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // "a|b|c" -> {"a", "b", "c"}
