@@ -73,12 +73,15 @@ RecordTextVerdict ReadRecordText(std::string_view plain, RecordFileKind kind,
 
   const int separators = RecordSeparators(kind);
   std::size_t corrupted = 0;
+  int lineNumber = 1;
   while (const std::optional<std::string_view> line = reader.Next()) {
+    ++lineNumber;
     if (*line == kTrailer) break;
     if (CountChar(*line, '|') == separators) {
       lines.emplace_back(*line);
       continue;
     }
+    verdict.corruptedLines.push_back(lineNumber);
     if (corrupted++ == 0) verdict.corruptedReport = kCorruptedRecordsMessage;
     if (corrupted > kReportedLines) continue;
     verdict.corruptedReport.append(line->substr(0, kReportedLineLength));

@@ -38,7 +38,8 @@ inline constexpr std::size_t kReportedLines = 20;
 
 struct RecordTextVerdict {
   bool headerValid = true;
-  std::string corruptedReport;  // empty when every record line was sound
+  std::string corruptedReport;     // empty when every record line was sound
+  std::vector<int> corruptedLines;  // their line numbers in the file, the header being line 1
 };
 
 // Reads the plain text of a record file: appends its sound record lines to `lines` and says
