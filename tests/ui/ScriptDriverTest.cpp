@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <thread>
 
 #include "ui/Dialog.h"
+#include "ui/FrameWindow.h"
 #include "ui/Toolkit.h"
 
 namespace {
@@ -120,13 +120,27 @@ TEST(ScriptDriver, TypingIntoABoxThatDidNotGetTheFocusFailsNamingBoth) {
   }
 }
 
+// Ends the process from its idle time once armed: something that happens after a step.
+class EndingFrame : public ui::FrameWindow {
+ public:
+  using FrameWindow::FrameWindow;
+  bool armed = false;
+  void OnIdle() override {
+    if (armed) toolkit().Post([this] { toolkit().EndProcess(5); });
+    armed = false;
+  }
+
+ protected:
+  void OnPaint(ui::Canvas&, ui::Size) override {}
+};
+
 TEST(ScriptDriver, AStepRunsTheWindowUntilTheProcessEnds) {
   ui::ScriptDriver driver;
   ui::Toolkit toolkit(driver);
   ui::Dialog dialog(toolkit, Prompt());
-  std::thread worker;
-  dialog.On(ui::IDOK, ui::Event::Click,
-            [&] { worker = std::thread([&] { toolkit.Post([&] { toolkit.EndProcess(5); }); }); });
+  EndingFrame frame(toolkit, "Frame");
+  frame.ShowMaximized();
+  dialog.On(ui::IDOK, ui::Event::Click, [&] { frame.armed = true; });
   driver.Click(ui::IDOK).UntilProcessEnds();
   try {
     dialog.DoModal();
@@ -134,7 +148,6 @@ TEST(ScriptDriver, AStepRunsTheWindowUntilTheProcessEnds) {
   } catch (const ui::ProcessEnd& end) {
     EXPECT_EQ(end.exitCode, 5);
   }
-  worker.join();
 }
 
 }  // namespace
