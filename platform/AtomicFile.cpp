@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <random>
 #include <string>
 
+#include "platform/FileError.h"
 #include "platform/TextMode.h"
 
 namespace platform {
@@ -34,7 +36,28 @@ class Descriptor {
   int fd_;
 };
 
+struct WriteFault {
+  std::size_t bytesWritten = 0;
+  int error = 0;
+};
+
+// The fault of a test; empty in the programs.
+std::optional<WriteFault>& InjectedFault() {
+  static std::optional<WriteFault> fault;
+  return fault;
+}
+
 bool WriteAll(int fd, std::string_view bytes) {
+  if (const auto& fault = InjectedFault()) {
+    const std::string_view part = bytes.substr(0, fault->bytesWritten);
+    const int error = fault->error;
+    if (part.size() < bytes.size()) {
+      if (!part.empty() && ::write(fd, part.data(), part.size()) < 0) return false;
+      if (error == 0) return true;  // the device lost the rest without a word
+      errno = error;
+      return false;
+    }
+  }
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0) {
@@ -61,9 +84,23 @@ void SyncFolder(const fs::path& folder) {
   if (dir.get() >= 0) ::fsync(dir.get());
 }
 
+// Reads the file from the device rather than from the cache, where the OS allows it.
+std::error_code ReadBackEquals(const fs::path& target, std::string_view bytes) {
+  {
+    Descriptor file(::open(target.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() >= 0) ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_DONTNEED);
+  }
+  std::error_code error;
+  const std::optional<std::string> read = ReadBinaryFile(target, error);
+  if (!read) return error;
+  if (*read != bytes) return std::make_error_code(std::errc::io_error);
+  return {};
+}
+
 }  // namespace
 
-bool ReplaceFileAtomically(const fs::path& target, std::string_view bytes, FileAccess access) {
+std::error_code TryReplaceFileAtomically(const fs::path& target, std::string_view bytes,
+                                         FileAccess access, bool readBack) {
   const fs::path folder = target.parent_path();
   const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
   fs::path temporary;
@@ -71,19 +108,41 @@ bool ReplaceFileAtomically(const fs::path& target, std::string_view bytes, FileA
   for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
     temporary = folder / TemporaryName(target);
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd < 0 && errno != EEXIST) return false;
+    if (fd < 0 && errno != EEXIST) return LastSystemError();
   }
   Descriptor file(fd);
-  if (file.get() < 0) return false;
-  const bool written = WriteAll(file.get(), bytes) && ::fsync(file.get()) == 0 && file.Close();
-  std::error_code ec;
-  if (!written || (fs::rename(temporary, target, ec), ec)) {
-    fs::remove(temporary, ec);
-    return false;
+  if (file.get() < 0) return std::make_error_code(std::errc::file_exists);
+  std::error_code failure;
+  if (!WriteAll(file.get(), bytes) || ::fsync(file.get()) != 0 || !file.Close())
+    failure = LastSystemError();
+  if (!failure) fs::rename(temporary, target, failure);
+  std::error_code ignored;
+  if (failure) {
+    fs::remove(temporary, ignored);
+    return failure;
   }
   if (access == FileAccess::OwnerOnly) ::chmod(target.c_str(), 0600);
   SyncFolder(folder);
-  return true;
+  if (readBack) {
+    if (const std::error_code different = ReadBackEquals(target, bytes)) {
+      fs::remove(target, ignored);
+      SyncFolder(folder);
+      return different;
+    }
+  }
+  return {};
+}
+
+bool ReplaceFileAtomically(const fs::path& target, std::string_view bytes, FileAccess access) {
+  return !TryReplaceFileAtomically(target, bytes, access);
+}
+
+ScopedWriteFault::ScopedWriteFault(std::size_t bytesWritten, int error) {
+  InjectedFault() = WriteFault{bytesWritten, error};
+}
+
+ScopedWriteFault::~ScopedWriteFault() {
+  InjectedFault().reset();
 }
 
 bool AppendFileAtomically(const fs::path& target, std::string_view bytes, FileAccess access) {

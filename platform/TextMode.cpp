@@ -1,7 +1,11 @@
 #include "platform/TextMode.h"
 
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/FileError.h"
 
 namespace platform {
 
@@ -64,12 +68,32 @@ std::string FromTextMode(std::string_view raw) {
 }
 
 std::optional<std::string> ReadBinaryFile(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return std::nullopt;  // a folder reads as nothing
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  std::error_code error;
+  return ReadBinaryFile(path, error);
+}
+
+std::optional<std::string> ReadBinaryFile(const std::filesystem::path& path,
+                                          std::error_code& error) {
+  error.clear();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = LastSystemError();
+    return std::nullopt;
+  }
+  std::string bytes;
+  char block[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd, block, sizeof block);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = LastSystemError();
+      ::close(fd);
+      return std::nullopt;
+    }
+    bytes.append(block, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
   return bytes;
 }
 

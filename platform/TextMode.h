@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace platform {
 
@@ -35,6 +36,9 @@ class TextModeReader {
 
 // Whole-file helpers. Reading answers nothing when the file cannot be opened.
 std::optional<std::string> ReadBinaryFile(const std::filesystem::path& path);
+// The same, telling why a file could not be read (a folder gives "Is a directory").
+std::optional<std::string> ReadBinaryFile(const std::filesystem::path& path,
+                                          std::error_code& error);
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
 
 // Splits logical text into lines at LF (a final line without LF counts; a final LF ends the

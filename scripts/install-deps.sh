@@ -3,8 +3,11 @@
 # As root it runs apt-get; otherwise it prints the command to run and fails.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base-dev libcurl4-openssl-dev
-          python3-pyftpdlib xvfb xauth x11-apps x11-utils fonts-dejavu-core imagemagick)
+# libnm-dev: the dial-up line on NetworkManager; python3-dbusmock and dbus-daemon: its tests'
+# stand-in on a private bus (no system service is started).
+packages=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev qt6-base-dev
+          libcurl4-openssl-dev libnm-dev python3-pyftpdlib python3-dbusmock dbus-daemon xvfb xauth
+          x11-apps x11-utils fonts-dejavu-core imagemagick)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,9 +1,11 @@
 // Tallisk: the branch's yearly service-fee calculator. Its files live in the folder of the
-// program file.
+// program file, or in the user's own folder when that folder cannot be written (an installed
+// program).
 #include <QApplication>
 #include <QDir>
 #include <filesystem>
 
+#include "tallisk/member/FilesFolder.h"
 #include "tallisk/member/StartUp.h"
 #include "tallisk/upload/TrustFtpServer.h"
 #include "ui/Toolkit.h"
@@ -13,8 +15,9 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   ui::qt::QtBackend backend;
   ui::Toolkit toolkit(backend);
-  const std::filesystem::path programDir =
-      QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString();
+  const std::filesystem::path programDir = tallisk::ChooseFilesFolder(
+      QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString(),
+      QDir::homePath().toStdString());
   const tallisk::FtpServerAddress trustServer{std::string(tallisk::kTrustFtpHost),
                                               tallisk::kTrustFtpPort};
   tallisk::TalliskApp app(toolkit, programDir, trustServer);

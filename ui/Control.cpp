@@ -102,10 +102,14 @@ void Control::EditByUser(std::string_view text, int caret, bool typing) {
   }
   if (!(typing && typing_)) undo_.push_back(EditState{text_, selStart_, selLength_});
   redo_.clear();
-  byUser_ = true;
-  SetText(text);
-  byUser_ = false;
-  SetTextSelection(caret, 0);
+  // The caret is in place before Change fires, so that a Change handler that rewrites or
+  // selects the text keeps what it did.
+  text_ = std::string(text);
+  selStart_ = std::clamp(caret, 0, static_cast<int>(text_.size()));
+  selLength_ = 0;
+  caretAtStart_ = false;
+  Changed(ControlProperty::TextSelection);
+  Changed(ControlProperty::Text);
   typing_ = typing;
 }
 

@@ -18,12 +18,22 @@ std::string_view WithoutPlus(std::string_view text) {
   return !text.empty() && text.front() == '-' ? std::string_view() : text;
 }
 
+std::size_t LeadingDigits(std::string_view text, std::size_t from) {
+  std::size_t end = from;
+  while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+  return end;
+}
+
 }  // namespace
 
 double LeadingDecimal(std::string_view text) {
   text = WithoutPlus(AfterBlanks(text));
+  // Only a sign, digits and one point: from_chars alone would also read "1e5" and "INF".
+  const std::size_t start = !text.empty() && text.front() == '-' ? 1 : 0;
+  std::size_t end = LeadingDigits(text, start);
+  if (end < text.size() && text[end] == '.') end = LeadingDigits(text, end + 1);
   double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto [last, error] = std::from_chars(text.data(), text.data() + end, value);
   return error == std::errc() ? value : 0.0;
 }
 
@@ -32,6 +42,13 @@ int LeadingWhole(std::string_view text) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc() ? value : 0;
+}
+
+bool LeadingWholeIsZero(std::string_view text) {
+  text = WithoutPlus(AfterBlanks(text));
+  if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+  const std::string_view digits = text.substr(0, LeadingDigits(text, 0));
+  return digits.find_first_not_of('0') == std::string_view::npos;
 }
 
 std::string TwoDecimals(double value) {

@@ -1,5 +1,7 @@
 #include "mirsaclient/entry/RecordFile.h"
 
+#include <cerrno>
+#include <fstream>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -61,12 +63,39 @@ bool WriteRecordFile(const std::vector<std::string>& lines, RecordFileKind kind)
 }
 
 bool ReadRecordFile(ui::Toolkit& toolkit, std::vector<std::string>& lines, RecordFileKind kind) {
-  const std::optional<std::string> plain = ReadStoredFile(RecordFilePath(kind));
-  if (!plain) return false;
+  return LoadRecordFile(&toolkit, lines, kind).status == RecordFileStatus::Read;
+}
+
+namespace {
+
+// Why an existing file cannot be read, in the system's words.
+std::string UnreadableReason(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return "it is a folder";
+  errno = 0;
+  std::ifstream probe(path, std::ios::binary);
+  const int error = errno;
+  if (!probe) return std::generic_category().message(error ? error : EIO);
+  return std::generic_category().message(EIO);
+}
+
+}  // namespace
+
+RecordFileLoad LoadRecordFile(ui::Toolkit* toolkit, std::vector<std::string>& lines,
+                              RecordFileKind kind) {
+  const std::filesystem::path path = RecordFilePath(kind);
+  const std::optional<std::string> plain = ReadStoredFile(path);
+  if (!plain) {
+    std::error_code ec;
+    const bool exists = std::filesystem::exists(path, ec);
+    if (!exists && !ec) return {RecordFileStatus::Missing, {}};
+    return {RecordFileStatus::Unreadable, ec ? ec.message() : UnreadableReason(path)};
+  }
   LineReader reader(*plain);
 
   const std::string_view header = reader.Next().value_or("");
-  if (CountChar(header, '|') != 1) toolkit.MessageBox(kInvalidHeaderMessage, kCaptionTalvo);
+  if (CountChar(header, '|') != 1 && toolkit)
+    toolkit->MessageBox(kInvalidHeaderMessage, kCaptionTalvo);
 
   const int separators = RecordSeparators(kind);
   std::string report = kCorruptedRecordsMessage;
@@ -80,8 +109,8 @@ bool ReadRecordFile(ui::Toolkit& toolkit, std::vector<std::string>& lines, Recor
       corrupted = true;
     }
   }
-  if (corrupted) toolkit.MessageBox(report, kCaptionTalvo);
-  return true;
+  if (corrupted && toolkit) toolkit->MessageBox(report, kCaptionTalvo);
+  return {RecordFileStatus::Read, {}};
 }
 
 }  // namespace mirsa

@@ -35,4 +35,17 @@ bool WriteRecordFile(const std::vector<std::string>& lines, RecordFileKind kind)
 // cannot be read. The stored file is decoded in memory and left as it was.
 bool ReadRecordFile(ui::Toolkit& toolkit, std::vector<std::string>& lines, RecordFileKind kind);
 
+// How a read ended: a missing file is an empty list; a file that exists but cannot be read
+// (no permission, a folder of that name, an input error) must never be overwritten.
+enum class RecordFileStatus { Read, Missing, Unreadable };
+struct RecordFileLoad {
+  RecordFileStatus status = RecordFileStatus::Missing;
+  std::string reason;  // why an existing file could not be read
+};
+
+// ReadRecordFile that tells a missing file from an unreadable one. Without a toolkit the read
+// is silent: a bad header or bad lines are not reported (bad lines are still left out).
+RecordFileLoad LoadRecordFile(ui::Toolkit* toolkit, std::vector<std::string>& lines,
+                              RecordFileKind kind);
+
 }  // namespace mirsa

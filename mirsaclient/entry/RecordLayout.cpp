@@ -41,25 +41,27 @@ std::string Trim(std::string_view text) {
   return std::string(text.substr(first, text.find_last_not_of(kBlanks) - first + 1));
 }
 
-// A line break would split the record over two lines: each one becomes a blank.
+// A line break would split the record over two lines, and a separator inside a field would
+// give the line one field too many (the next read drops it as corrupted): each becomes a blank.
 std::string OnOneLine(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     const bool crlf = text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
     if (crlf) ++i;
-    out.push_back(text[i] == '\r' || text[i] == '\n' ? ' ' : text[i]);
+    const bool blank = text[i] == '\r' || text[i] == '\n' || text[i] == kSeparator;
+    out.push_back(blank ? ' ' : text[i]);
   }
   return out;
 }
 
 bool HasLineBreak(std::string_view text) {
-  return text.find_first_of("\r\n") != std::string_view::npos;
+  return text.find_first_of("\r\n|") != std::string_view::npos;
 }
 
-// The record's value of a text box, trimmed and on one line. Cleaned boxes have their
-// apostrophes turned into backquotes. The box is given the value when cleaning or the line
-// breaks changed it, so it shows what is stored.
+// The record's value of a text box, trimmed, on one line and without separators. Cleaned
+// boxes have their apostrophes turned into backquotes. The box is given the value when
+// cleaning, line breaks or separators changed it, so it shows what is stored.
 std::string BoxValue(ui::Dialog& form, int id, bool cleaned) {
   const std::string typed = form.GetDlgItemText(id);
   const bool broken = HasLineBreak(typed);
@@ -69,20 +71,11 @@ std::string BoxValue(ui::Dialog& form, int id, bool cleaned) {
   return value;
 }
 
-std::string DateValue(const ui::Dialog& form, int id) {
-  const ui::Control& box = form.control(id);
-  return IsDateBoxEmpty(box) ? std::string() : Trim(box.text());
-}
-
-std::string ConstitutionValue(const ui::Dialog& form) {
-  const std::string item = Trim(form.GetDlgItemText(IDC_CONSTITUTION));
+std::string ConstitutionValue(const ui::Control& combo) {
+  const std::string item = Trim(combo.text());
   for (const ConstitutionCode& c : kConstitutionCodes)
     if (ui::EqualIgnoringCase(item, c.item)) return std::string(c.code);
   return item;
-}
-
-bool Checked(const ui::Dialog& form, int id) {
-  return form.control(id).checked();
 }
 
 // Splits a line into the 45 fields of a new record; the last runs to the end of the line.
@@ -115,182 +108,205 @@ void SelectStartingWith(ui::Control& combo, std::string_view text) {
   combo.SetSelection(it == items.end() ? -1 : static_cast<int>(it - items.begin()));
 }
 
-void SetCheckedFrom(ui::Control& box, std::string_view flag) {
-  if (flag == "Y") box.SetChecked(true);
-  if (flag == "N") box.SetChecked(false);
+constexpr bool kRed = true;     // the label is red when the form opens
+constexpr bool kBlack = false;  // it is black, or turns red only with its group
+
+constexpr std::array<ButtonCode, 2> kExistenceButtons = {{
+    {IDC_NEW_UNIT, "N"},
+    {IDC_EXISTING_UNIT, "E"},
+}};
+constexpr std::array<ButtonCode, 3> kFacilityButtons = {{
+    {IDC_FACILITY_TC, "T"},
+    {IDC_FACILITY_WC, "W"},
+    {IDC_FACILITY_BOTH, "B"},
+}};
+
+using enum FieldEncoding;
+// clang-format off
+constexpr std::array<RecordFieldRule, kNewRecordFields - 1> kRecordMap = {{
+  // field                         control                     encoding            limit label                               red
+  {kFieldPlr,                      IDC_PLR,                    kText,                5, IDC_LABEL_PLR,                      kRed},
+  {kFieldBankReference,            IDC_BANK_REFERENCE,         kCleanedText,        30, IDC_LABEL_BANK_REFERENCE,           kRed},
+  {kFieldUnitName,                 IDC_UNIT_NAME,              kCleanedText,       100, IDC_LABEL_UNIT_NAME,                kRed},
+  {kFieldChiefPromoter,            IDC_CHIEF_PROMOTER,         kCleanedText,       100, IDC_LABEL_CHIEF_PROMOTER,           kRed},
+  {kFieldItPan,                    IDC_IT_PAN,                 kCleanedText,        20, IDC_LABEL_IT_PAN,                   kRed},
+  {kFieldGender,                   IDC_GENDER,                 kGenderCode,          0, IDC_LABEL_GENDER,                   kRed},
+  {kFieldAddress,                  IDC_ADDRESS,                kCleanedText,       500, IDC_LABEL_ADDRESS,                  kRed},
+  {kFieldCity,                     IDC_CITY,                   kCleanedText,       100, IDC_LABEL_CITY,                     kRed},
+  {kFieldPin,                      IDC_PIN,                    kText,                6, IDC_LABEL_PIN,                      kRed},
+  {kFieldState,                    IDC_STATE,                  kComboText,           0, IDC_LABEL_STATE,                    kRed},
+  {kFieldDistrict,                 IDC_DISTRICT,               kComboText,           0, IDC_LABEL_DISTRICT,                 kRed},
+  {kFieldConstitution,             IDC_CONSTITUTION,           kConstitutionCode,    0, IDC_LABEL_CONSTITUTION,             kRed},
+  {kFieldOtherPromoters,           IDC_OTHER_PROMOTERS,        kText,              500, IDC_LABEL_OTHER_PROMOTERS,          kBlack},
+  {kFieldSsiRegistration,          IDC_SSI_REGISTRATION,       kCleanedText,        25, 0,                                  kBlack},
+  {kFieldIncorporationDate,        IDC_INCORPORATION_DATE,     kDate,                0, 0,                                  kBlack},
+  {kFieldExistence,                IDC_NEW_UNIT,               kRadio,               0, 0,                                  kBlack, kExistenceButtons},
+  {kFieldOutstandingLoan,          IDC_OUTSTANDING_LOAN,       kText,               16, 0,                                  kBlack},
+  {kFieldDefaults,                 IDC_DEFAULTS,               kText,               16, 0,                                  kBlack},
+  {kFieldScheme,                   IDC_SCHEME,                 kFirstItem,           0, IDC_LABEL_SCHEME,                   kRed},
+  {kFieldProjectCost,              IDC_PROJECT_COST,           kText,               16, IDC_LABEL_PROJECT_COST,             kRed},
+  {kFieldWcAssessed,               IDC_WC_ASSESSED,            kText,               16, IDC_LABEL_WC_ASSESSED,              kRed},
+  {kFieldPromotersContribution,    IDC_PROMOTERS_CONTRIBUTION, kText,               16, IDC_LABEL_PROMOTERS_CONTRIBUTION,   kRed},
+  {kFieldNef,                      IDC_NEF,                    kText,               16, IDC_LABEL_NEF,                      kRed},
+  {kFieldOtherEquity,              IDC_OTHER_EQUITY,           kText,               16, IDC_LABEL_OTHER_EQUITY,             kRed},
+  {kFieldCollateral,               IDC_COLLATERAL,             kFlag,                0, 0,                                  kBlack},
+  {kFieldThirdPartyGuarantee,      IDC_THIRD_PARTY_GUARANTEE,  kFlag,                0, 0,                                  kBlack},
+  {kFieldIndustryType,             IDC_INDUSTRY_TYPE,          kComboText,           0, IDC_LABEL_INDUSTRY_TYPE,            kRed},
+  {kFieldPeopleEmployed,           IDC_PEOPLE_EMPLOYED,        kText,                4, IDC_LABEL_PEOPLE_EMPLOYED,          kRed},
+  {kFieldProjectedSales,           IDC_PROJECTED_SALES,        kText,               16, IDC_LABEL_PROJECTED_SALES,          kRed},
+  {kFieldProjectedExports,         IDC_PROJECTED_EXPORTS,      kText,               16, 0,                                  kBlack},
+  {kFieldFacility,                 IDC_FACILITY_TC,            kRadio,               0, 0,                                  kBlack, kFacilityButtons},
+  {kFieldTcAmountSanctioned,       IDC_TC_AMOUNT_SANCTIONED,   kText,               16, IDC_LABEL_TC_AMOUNT_SANCTIONED,     kBlack},
+  {kFieldTcSanctionDate,           IDC_TC_SANCTION_DATE,       kDate,                0, IDC_LABEL_TC_SANCTION_DATE,         kBlack},
+  {kFieldTcInterestRate,           IDC_TC_INTEREST_RATE,       kText,                6, IDC_LABEL_TC_INTEREST_RATE,         kBlack},
+  {kFieldTcAmountDisbursed,        IDC_TC_AMOUNT_DISBURSED,    kText,               16, 0,                                  kBlack},
+  {kFieldTcDisbursementDate,       IDC_TC_DISBURSEMENT_DATE,   kDate,                0, 0,                                  kBlack},
+  {kFieldLastDisbursement,         IDC_LAST_DISBURSEMENT,      kLastDisbursement,    0, 0,                                  kBlack},
+  {kFieldTcOutstanding,            IDC_TC_OUTSTANDING,         kText,               16, IDC_LABEL_TC_OUTSTANDING,           kBlack},
+  {kFieldMoratorium,               IDC_MORATORIUM,             kText,                3, IDC_LABEL_MORATORIUM,               kBlack},
+  {kFieldRepayment,                IDC_REPAYMENT,              kText,                3, IDC_LABEL_REPAYMENT,                kBlack},
+  {kFieldWcLimitSanctioned,        IDC_WC_LIMIT_SANCTIONED,    kText,               16, IDC_LABEL_WC_LIMIT_SANCTIONED,      kBlack},
+  {kFieldWcSanctionDate,           IDC_WC_SANCTION_DATE,       kDate,                0, IDC_LABEL_WC_SANCTION_DATE,         kBlack},
+  {kFieldWcInterestRate,           IDC_WC_INTEREST_RATE,       kText,                6, IDC_LABEL_WC_INTEREST_RATE,         kBlack},
+  {kFieldWcOutstanding,            IDC_WC_OUTSTANDING,         kText,               16, 0,                                  kBlack},
+}};
+// clang-format on
+
+// The field's value in the record, from its control.
+std::string FieldValue(ui::Dialog& form, const RecordFieldRule& rule) {
+  const ui::Control& control = form.control(rule.control);
+  switch (rule.encoding) {
+    case kText:
+      return BoxValue(form, rule.control, false);
+    case kCleanedText:
+      return BoxValue(form, rule.control, true);
+    case kDate:
+      return IsDateBoxEmpty(control) ? std::string() : Trim(OnOneLine(control.text()));
+    case kComboText:
+    case kFirstItem:
+      return Trim(control.text());
+    case kGenderCode:
+      return control.selection() == 0 ? "M" : control.selection() == 1 ? "F" : "";
+    case kConstitutionCode:
+      return ConstitutionValue(control);
+    case kLastDisbursement:
+      return !control.text().empty() && control.text().front() == 'Y' ? "L" : "R";
+    case kFlag:
+      return control.checked() ? "Y" : "N";
+    case kRadio: {
+      std::string code;
+      for (const ButtonCode& b : rule.buttons)
+        if (form.control(b.button).checked()) code += b.code;
+      return code;
+    }
+  }
+  return {};
 }
 
-void FillDate(ui::Dialog& form, int id, std::string_view value) {
-  ui::Control& box = form.control(id);
-  ResetDateBox(box);
-  if (!value.empty()) box.SetText(value);
+// Checks the button of the stored code; an unknown code changes nothing.
+void CheckButtonOf(ui::Dialog& form, std::span<const ButtonCode> buttons, std::string_view code) {
+  for (const ButtonCode& b : buttons)
+    if (b.code == code) form.control(b.button).SetChecked(true);
+}
+
+// A facility read back clears and disables the group it leaves out, and is remembered.
+void ApplyFacility(ui::Dialog& form, std::string_view code, RecordFormState& state) {
+  if (code == "T") {
+    ClearAndDisableWorkingCapital(form);
+    state.facility = {.termCredit = true};
+  } else if (code == "W") {
+    ClearAndDisableTermCredit(form);
+    state.facility = {.workingCapital = true};
+  } else if (code == "B") {
+    state.facility = {.both = true};
+  }
+}
+
+// Puts a stored field onto its control.
+void FillField(ui::Dialog& form, const RecordFieldRule& rule, std::string_view value) {
+  ui::Control& control = form.control(rule.control);
+  switch (rule.encoding) {
+    case kText:
+    case kCleanedText:
+      control.SetText(value);
+      break;
+    case kDate:
+      ResetDateBox(control);
+      if (!value.empty()) control.SetText(value);
+      break;
+    case kComboText:
+      SelectStartingWith(control, value);
+      break;
+    case kFirstItem:
+      control.SetSelection(0);
+      break;
+    case kGenderCode:
+      if (value == "M") control.SetSelection(0);
+      if (value == "F") control.SetSelection(1);
+      break;
+    case kConstitutionCode:
+      for (std::size_t i = 0; i < kConstitutionCodes.size(); ++i) {
+        if (!ui::EqualIgnoringCase(value, kConstitutionCodes[i].code)) continue;
+        control.SetSelection(static_cast<int>(i));
+        form.EnableDlgItem(IDC_OTHER_PROMOTERS, true);
+        break;
+      }
+      break;
+    case kLastDisbursement:
+      control.SetSelection(ui::EqualIgnoringCase(value, "L") ? 1 : 0);
+      break;
+    case kFlag:
+      if (value == "Y") control.SetChecked(true);
+      if (value == "N") control.SetChecked(false);
+      break;
+    case kRadio:
+      CheckButtonOf(form, rule.buttons, value);
+      break;
+  }
 }
 
 }  // namespace
+
+std::span<const RecordFieldRule> RecordMap() {
+  return kRecordMap;
+}
+
+void ColourRequiredLabels(ui::Dialog& form) {
+  for (const RecordFieldRule& rule : kRecordMap)
+    if (rule.requiredAtStart) form.control(rule.label).SetTextColor(kRequiredLabelColor);
+  form.control(IDC_NOTE).SetTextColor(kRequiredLabelColor);
+}
 
 std::string BuildRecordLine(ui::Dialog& form, const RecordFormState& state,
                             std::string_view checkerId) {
   std::string line;
   if (state.mode == kModeAdd) {
-    line = g_strUserId + kSeparator;
+    line = g_strUserId;
   } else if (state.mode == kModeVerify) {
-    line = state.makerId + kSeparator + std::string(checkerId) + kSeparator;
+    line = state.makerId + kSeparator + std::string(checkerId);
   } else {
-    line = state.makerId + kSeparator;
+    line = state.makerId;
   }
-
-  const auto text = [&](int id) { return BoxValue(form, id, false); };
-  const auto cleaned = [&](int id) { return BoxValue(form, id, true); };
-  const auto combo = [&](int id) { return Trim(form.GetDlgItemText(id)); };
-  const auto flag = [&](int id) { return std::string(Checked(form, id) ? "Y" : "N"); };
-
-  std::string existence;
-  if (Checked(form, IDC_NEW_UNIT)) existence += "N";
-  if (Checked(form, IDC_EXISTING_UNIT)) existence += "E";
-  std::string facility;
-  if (Checked(form, IDC_FACILITY_TC)) facility = "T";
-  if (Checked(form, IDC_FACILITY_WC)) facility = "W";
-  if (Checked(form, IDC_FACILITY_BOTH)) facility = "B";
-  const int gender = form.control(IDC_GENDER).selection();
-  const std::string lastDisbursement = form.GetDlgItemText(IDC_LAST_DISBURSEMENT);
-
-  // Fields 1 to 44, in order; the cleaned boxes are written back as they go.
-  const std::vector<std::string> fields = {
-      text(IDC_PLR),
-      cleaned(IDC_BANK_REFERENCE),
-      cleaned(IDC_UNIT_NAME),
-      cleaned(IDC_CHIEF_PROMOTER),
-      cleaned(IDC_IT_PAN),
-      gender == 0   ? "M"
-      : gender == 1 ? "F"
-                    : "",
-      cleaned(IDC_ADDRESS),
-      cleaned(IDC_CITY),
-      text(IDC_PIN),
-      combo(IDC_STATE),
-      combo(IDC_DISTRICT),
-      ConstitutionValue(form),
-      text(IDC_OTHER_PROMOTERS),
-      cleaned(IDC_SSI_REGISTRATION),
-      DateValue(form, IDC_INCORPORATION_DATE),
-      existence,
-      text(IDC_OUTSTANDING_LOAN),
-      text(IDC_DEFAULTS),
-      combo(IDC_SCHEME),
-      text(IDC_PROJECT_COST),
-      text(IDC_WC_ASSESSED),
-      text(IDC_PROMOTERS_CONTRIBUTION),
-      text(IDC_NEF),
-      text(IDC_OTHER_EQUITY),
-      flag(IDC_COLLATERAL),
-      flag(IDC_THIRD_PARTY_GUARANTEE),
-      combo(IDC_INDUSTRY_TYPE),
-      text(IDC_PEOPLE_EMPLOYED),
-      text(IDC_PROJECTED_SALES),
-      text(IDC_PROJECTED_EXPORTS),
-      facility,
-      text(IDC_TC_AMOUNT_SANCTIONED),
-      DateValue(form, IDC_TC_SANCTION_DATE),
-      text(IDC_TC_INTEREST_RATE),
-      text(IDC_TC_AMOUNT_DISBURSED),
-      DateValue(form, IDC_TC_DISBURSEMENT_DATE),
-      !lastDisbursement.empty() && lastDisbursement.front() == 'Y' ? "L" : "R",
-      text(IDC_TC_OUTSTANDING),
-      text(IDC_MORATORIUM),
-      text(IDC_REPAYMENT),
-      text(IDC_WC_LIMIT_SANCTIONED),
-      DateValue(form, IDC_WC_SANCTION_DATE),
-      text(IDC_WC_INTEREST_RATE),
-      text(IDC_WC_OUTSTANDING),
-  };
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) line += kSeparator;
-    line += fields[i];
-  }
+  // The cleaned boxes are written back as they go.
+  for (const RecordFieldRule& rule : kRecordMap) line += kSeparator + FieldValue(form, rule);
   return ui::ToUpper(line);
 }
 
 bool FillFromRecordLine(ui::Dialog& form, std::string_view line, RecordFormState& state) {
   const std::vector<std::string_view> f = SplitFields(line);
-  const auto text = [&](int id, RecordField field) { form.SetDlgItemText(id, f[field]); };
-
   state.makerId = std::string(f[kFieldMakerId]);
-  text(IDC_PLR, kFieldPlr);
-  text(IDC_BANK_REFERENCE, kFieldBankReference);
-  text(IDC_UNIT_NAME, kFieldUnitName);
-  text(IDC_CHIEF_PROMOTER, kFieldChiefPromoter);
-  text(IDC_IT_PAN, kFieldItPan);
-  if (f[kFieldGender] == "M") form.control(IDC_GENDER).SetSelection(0);
-  if (f[kFieldGender] == "F") form.control(IDC_GENDER).SetSelection(1);
-  text(IDC_ADDRESS, kFieldAddress);
-  text(IDC_CITY, kFieldCity);
-  text(IDC_PIN, kFieldPin);
-
-  ui::Control& states = form.control(IDC_STATE);
-  ui::Control& districts = form.control(IDC_DISTRICT);
-  SelectStartingWith(states, f[kFieldState]);
-  if (!LoadDistrictList(districts, states.text())) {
-    form.toolkit().MessageBox("Unable to retrieve District for state", kCaptionTalvoClient);
-    return false;
+  for (const RecordFieldRule& rule : kRecordMap) {
+    const std::string_view value = f[rule.field];
+    FillField(form, rule, value);
+    if (rule.field == kFieldFacility) ApplyFacility(form, value, state);
+    if (rule.field == kFieldState &&
+        !LoadDistrictList(form.control(IDC_DISTRICT), form.control(IDC_STATE).text())) {
+      form.toolkit().MessageBox("Unable to retrieve District for state", kCaptionTalvoClient);
+      return false;
+    }
   }
-  SelectStartingWith(districts, f[kFieldDistrict]);
-
-  for (std::size_t i = 0; i < kConstitutionCodes.size(); ++i) {
-    if (!ui::EqualIgnoringCase(f[kFieldConstitution], kConstitutionCodes[i].code)) continue;
-    form.control(IDC_CONSTITUTION).SetSelection(static_cast<int>(i));
-    form.EnableDlgItem(IDC_OTHER_PROMOTERS, true);
-    break;
-  }
-  text(IDC_OTHER_PROMOTERS, kFieldOtherPromoters);
-  text(IDC_SSI_REGISTRATION, kFieldSsiRegistration);
-  FillDate(form, IDC_INCORPORATION_DATE, f[kFieldIncorporationDate]);
-  if (f[kFieldExistence] == "N") form.control(IDC_NEW_UNIT).SetChecked(true);
-  if (f[kFieldExistence] == "E") form.control(IDC_EXISTING_UNIT).SetChecked(true);
-  text(IDC_OUTSTANDING_LOAN, kFieldOutstandingLoan);
-  text(IDC_DEFAULTS, kFieldDefaults);
-  form.control(IDC_SCHEME).SetSelection(0);
-  text(IDC_PROJECT_COST, kFieldProjectCost);
-  text(IDC_WC_ASSESSED, kFieldWcAssessed);
   ShowProjectOutlay(form);
-  text(IDC_PROMOTERS_CONTRIBUTION, kFieldPromotersContribution);
-  text(IDC_NEF, kFieldNef);
-  text(IDC_OTHER_EQUITY, kFieldOtherEquity);
-  SetCheckedFrom(form.control(IDC_COLLATERAL), f[kFieldCollateral]);
-  SetCheckedFrom(form.control(IDC_THIRD_PARTY_GUARANTEE), f[kFieldThirdPartyGuarantee]);
-  SelectStartingWith(form.control(IDC_INDUSTRY_TYPE), f[kFieldIndustryType]);
-  text(IDC_PEOPLE_EMPLOYED, kFieldPeopleEmployed);
-  text(IDC_PROJECTED_SALES, kFieldProjectedSales);
-  text(IDC_PROJECTED_EXPORTS, kFieldProjectedExports);
-
-  const std::string_view facility = f[kFieldFacility];
-  if (facility == "T") {
-    form.control(IDC_FACILITY_TC).SetChecked(true);
-    ClearAndDisableWorkingCapital(form);
-    state.facility = {.termCredit = true};
-  } else if (facility == "W") {
-    form.control(IDC_FACILITY_WC).SetChecked(true);
-    ClearAndDisableTermCredit(form);
-    state.facility = {.workingCapital = true};
-  } else if (facility == "B") {
-    form.control(IDC_FACILITY_BOTH).SetChecked(true);
-    state.facility = {.both = true};
-  }
-
-  text(IDC_TC_AMOUNT_SANCTIONED, kFieldTcAmountSanctioned);
-  FillDate(form, IDC_TC_SANCTION_DATE, f[kFieldTcSanctionDate]);
-  text(IDC_TC_INTEREST_RATE, kFieldTcInterestRate);
-  text(IDC_TC_AMOUNT_DISBURSED, kFieldTcAmountDisbursed);
-  FillDate(form, IDC_TC_DISBURSEMENT_DATE, f[kFieldTcDisbursementDate]);
-  form.control(IDC_LAST_DISBURSEMENT)
-      .SetSelection(ui::EqualIgnoringCase(f[kFieldLastDisbursement], "L") ? 1 : 0);
-  text(IDC_TC_OUTSTANDING, kFieldTcOutstanding);
-  text(IDC_MORATORIUM, kFieldMoratorium);
-  text(IDC_REPAYMENT, kFieldRepayment);
   ShowTotalPeriod(form);
-  text(IDC_WC_LIMIT_SANCTIONED, kFieldWcLimitSanctioned);
-  FillDate(form, IDC_WC_SANCTION_DATE, f[kFieldWcSanctionDate]);
-  text(IDC_WC_INTEREST_RATE, kFieldWcInterestRate);
-  text(IDC_WC_OUTSTANDING, kFieldWcOutstanding);
   ShowEquityTotal(form);
 
   const bool proprietary =

@@ -3,6 +3,7 @@
 // the maker's id), 46 for a checked one (the maker's id, the checker's id, then fields 1 to 44
 // of the new record). The line is built from the entry form's boxes and read back onto them.
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -83,6 +84,44 @@ struct RecordFormState {
   std::string makerId;  // field 0 of the record last shown
   FacilityMemory facility;
 };
+
+// How a field of the record is taken from its control and put back.
+enum class FieldEncoding {
+  kText,              // the box's text, trimmed and on one line
+  kCleanedText,       // the same, apostrophes turned into backquotes, also in the box
+  kDate,              // a date box; its empty mask is an empty field
+  kComboText,         // the combo's text, trimmed; read back as the first item it begins
+  kFirstItem,         // the combo's text, trimmed; read back as the first item, whatever it is
+  kGenderCode,        // "M" for item 0, "F" for item 1, empty for no selection
+  kConstitutionCode,  // the code of the selected constitution
+  kLastDisbursement,  // "L" when the combo's text begins with "Y", else "R"
+  kFlag,              // a check box: "Y" or "N"
+  kRadio,             // the code of the checked button of a group
+};
+
+// A radio button and the code it stands for.
+struct ButtonCode {
+  int button;
+  std::string_view code;
+};
+
+// One row of the record map: a field of a new record and its control on the entry form.
+struct RecordFieldRule {
+  RecordField field;
+  int control;  // the box; the group's first button for a radio field
+  FieldEncoding encoding;
+  int limit;             // characters the box accepts; 0 when it takes no typing
+  int label;             // the colour label beside the box; 0 when it has none
+  bool requiredAtStart;  // the label is red when the form opens
+  std::span<const ButtonCode> buttons = {};  // a radio field's buttons
+};
+
+// The record map: fields 1 to 44, in order, one row each. It drives BuildRecordLine,
+// FillFromRecordLine and ColourRequiredLabels.
+std::span<const RecordFieldRule> RecordMap();
+
+// Colours red the labels of the boxes required from the start, and the note that explains red.
+void ColourRequiredLabels(ui::Dialog& form);
 
 // The record line for the values now on the form, in upper case. Add: a new record of the
 // logged-in user (g_strUserId). Verify: a checked record of the remembered maker and

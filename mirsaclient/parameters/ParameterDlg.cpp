@@ -70,6 +70,65 @@ constexpr int kMandatoryLabels[] = {
     IDC_PARAM_LABEL_CHECKER_ID,  IDC_PARAM_LABEL_CHECKER_PASSWORD, IDC_PARAM_MANDATORY_NOTE,
     IDC_PARAM_LABEL_PLR};
 
+// What the save checks read: the boxes' texts, the codes, ids and rate trimmed of blanks.
+struct SaveInput {
+  std::string memberCode;
+  std::string bankName;
+  std::string maker1;
+  std::string maker2;
+  std::string checker;
+  std::string maker1Password;
+  std::string maker2Password;
+  std::string checkerPassword;
+  std::string email;
+  std::string plr;
+};
+
+// A check that Save makes, in order; the first that refuses stops the save.
+struct SaveCheck {
+  bool (*refuses)(const SaveInput& in);
+  const char* message;
+  const char* caption;
+  ui::Icon icon;
+  int focus;  // the box that takes the focus; 0: it stays where it is
+};
+
+bool AnyMandatoryEmpty(const SaveInput& in) {
+  for (const std::string* text :
+       {&in.memberCode, &in.bankName, &in.maker1, &in.maker2, &in.checker, &in.maker1Password,
+        &in.maker2Password, &in.checkerPassword, &in.plr})
+    if (text->empty()) return true;
+  return false;
+}
+
+constexpr ui::Icon kInformation = ui::Icon::Information;
+constexpr ui::Icon kWarning = ui::Icon::Warning;
+// An empty member code goes on to the id checks: with every box empty the two empty maker ids
+// are the same, and the mandatory check refuses the empty code at the end.
+constexpr SaveCheck kSaveChecks[] = {
+    {[](const SaveInput& in) {
+       return !in.memberCode.empty() && !IsWellFormedMemberCode(in.memberCode);
+     },
+     "Invalid Member Code - should contain 12 digits", kSpacedCaption, kInformation,
+     IDC_PARAM_MEMBER_CODE},
+    {[](const SaveInput& in) { return ui::EqualIgnoringCase(in.maker1, in.maker2); },
+     "Maker1 and Maker2 User ID's are the same - Please use different names", kCaption,
+     kInformation, IDC_PARAM_MAKER2_ID},
+    {[](const SaveInput& in) { return ui::EqualIgnoringCase(in.maker2, in.checker); },
+     "Maker2 and Checker User ID's are the same - Please use different names", kCaption,
+     kInformation, IDC_PARAM_CHECKER_ID},
+    {[](const SaveInput& in) { return ui::EqualIgnoringCase(in.maker1, in.checker); },
+     "Maker1 and Checker User ID's are the same - Please use different names", kCaption,
+     kInformation, IDC_PARAM_CHECKER_ID},
+    {[](const SaveInput& in) { return !IsAcceptableEmailId(in.email); }, "Invalid Email ID",
+     kSpacedCaption, kInformation, IDC_PARAM_EMAIL},
+    {[](const SaveInput& in) { return IsPlrHundredOrMore(in.plr); },
+     "Rate of interest cannot be greater than or equal to 100", kCaption, kWarning, IDC_PARAM_PLR},
+    {[](const SaveInput& in) { return HasInvalidPlrCharacter(in.plr); }, "Invalid PLR value",
+     kCaption, kWarning, IDC_PARAM_PLR},
+    {AnyMandatoryEmpty, "Please enter all mandatory fields", kSpacedCaption, kInformation, 0},
+};
+
 }  // namespace
 
 CParameterDlg::CParameterDlg(ui::Toolkit& toolkit) : ui::Dialog(toolkit, ParameterTemplate()) {
@@ -197,74 +256,29 @@ ParameterSet CParameterDlg::BoxesToParameters() const {
 }
 
 void CParameterDlg::OnSave() {
-  std::string memberCode = GetDlgItemText(IDC_PARAM_MEMBER_CODE);
-  const std::string bankName = GetDlgItemText(IDC_PARAM_BANK_NAME);
-  std::string maker1 = GetDlgItemText(IDC_PARAM_MAKER1_ID);
-  std::string maker2 = GetDlgItemText(IDC_PARAM_MAKER2_ID);
-  std::string checker = GetDlgItemText(IDC_PARAM_CHECKER_ID);
-  const std::string maker1Password = GetDlgItemText(IDC_PARAM_MAKER1_PASSWORD);
-  const std::string maker2Password = GetDlgItemText(IDC_PARAM_MAKER2_PASSWORD);
-  const std::string checkerPassword = GetDlgItemText(IDC_PARAM_CHECKER_PASSWORD);
-  const std::string email = GetDlgItemText(IDC_PARAM_EMAIL);
-  const std::string connectionName = GetDlgItemText(IDC_PARAM_CONNECTION_NAME);
-  std::string plr = GetDlgItemText(IDC_PARAM_PLR);
-  g_strServerAddress = GetDlgItemText(IDC_PARAM_SERVER_ADDRESS);
-
+  const SaveInput input{
+      .memberCode = TrimBlanks(GetDlgItemText(IDC_PARAM_MEMBER_CODE)),
+      .bankName = GetDlgItemText(IDC_PARAM_BANK_NAME),
+      .maker1 = TrimBlanks(GetDlgItemText(IDC_PARAM_MAKER1_ID)),
+      .maker2 = TrimBlanks(GetDlgItemText(IDC_PARAM_MAKER2_ID)),
+      .checker = TrimBlanks(GetDlgItemText(IDC_PARAM_CHECKER_ID)),
+      .maker1Password = GetDlgItemText(IDC_PARAM_MAKER1_PASSWORD),
+      .maker2Password = GetDlgItemText(IDC_PARAM_MAKER2_PASSWORD),
+      .checkerPassword = GetDlgItemText(IDC_PARAM_CHECKER_PASSWORD),
+      .email = GetDlgItemText(IDC_PARAM_EMAIL),
+      .plr = TrimBlanks(GetDlgItemText(IDC_PARAM_PLR)),
+  };
   // These copies are made before the checks and stay when the save is refused.
-  g_strCheckerPassword = checkerPassword;
-  g_strConnectionName = connectionName;
-  g_strPlr = plr;
+  g_strServerAddress = GetDlgItemText(IDC_PARAM_SERVER_ADDRESS);
+  g_strCheckerPassword = input.checkerPassword;
+  g_strConnectionName = GetDlgItemText(IDC_PARAM_CONNECTION_NAME);
+  g_strPlr = GetDlgItemText(IDC_PARAM_PLR);
 
-  memberCode = TrimBlanks(memberCode);
-  // An empty member code goes on to the id checks: with every box empty the two empty maker
-  // ids are the same, and the mandatory check refuses the empty code at the end.
-  if (!memberCode.empty() && !IsWellFormedMemberCode(memberCode)) {
-    Inform("Invalid Member Code - should contain 12 digits", kSpacedCaption);
-    FocusBox(IDC_PARAM_MEMBER_CODE);
+  for (const SaveCheck& check : kSaveChecks) {
+    if (!check.refuses(input)) continue;
+    Inform(check.message, check.caption, check.icon);
+    if (check.focus != 0) FocusBox(check.focus);
     return;
-  }
-  maker1 = TrimBlanks(maker1);
-  maker2 = TrimBlanks(maker2);
-  checker = TrimBlanks(checker);
-  if (ui::EqualIgnoringCase(maker1, maker2)) {
-    Inform("Maker1 and Maker2 User ID's are the same - Please use different names", kCaption);
-    FocusBox(IDC_PARAM_MAKER2_ID);
-    return;
-  }
-  if (ui::EqualIgnoringCase(maker2, checker)) {
-    Inform("Maker2 and Checker User ID's are the same - Please use different names", kCaption);
-    FocusBox(IDC_PARAM_CHECKER_ID);
-    return;
-  }
-  if (ui::EqualIgnoringCase(maker1, checker)) {
-    Inform("Maker1 and Checker User ID's are the same - Please use different names", kCaption);
-    FocusBox(IDC_PARAM_CHECKER_ID);
-    return;
-  }
-  if (!IsAcceptableEmailId(email)) {
-    Inform("Invalid Email ID", kSpacedCaption);
-    FocusBox(IDC_PARAM_EMAIL);
-    return;
-  }
-  plr = TrimBlanks(plr);
-  if (IsPlrHundredOrMore(plr)) {
-    Inform("Rate of interest cannot be greater than or equal to 100", kCaption, ui::Icon::Warning);
-    FocusBox(IDC_PARAM_PLR);
-    return;
-  }
-  if (HasInvalidPlrCharacter(plr)) {
-    Inform("Invalid PLR value", kCaption, ui::Icon::Warning);
-    FocusBox(IDC_PARAM_PLR);
-    return;
-  }
-  const std::string* mandatory[] = {&memberCode,     &bankName,        &maker1,
-                                    &maker2,         &checker,         &maker1Password,
-                                    &maker2Password, &checkerPassword, &plr};
-  for (const std::string* text : mandatory) {
-    if (text->empty()) {
-      Inform("Please enter all mandatory fields", kSpacedCaption);
-      return;
-    }
   }
   if (!WriteParameterFile(BoxesToParameters())) {
     // Saying "saved" over a file that is not there would lock the branch out at the next login.

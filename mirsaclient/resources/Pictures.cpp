@@ -50,7 +50,29 @@ ui::Picture DrawMainPicture() {
   return p;
 }
 
+// A small seal for the about box: a gold ring around a blue disc.
+ui::Picture DrawAboutPicture() {
+  ui::Picture p{kAboutPictureSize, kAboutPictureSize, {}};
+  p.pixels.resize(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height));
+  const int c = kAboutPictureSize / 2;
+  for (int y = 0; y < p.height; ++y) {
+    for (int x = 0; x < p.width; ++x) {
+      const int d = (x - c) * (x - c) + (y - c) * (y - c);
+      std::uint32_t colour = Pixel(212, 208, 200);
+      if (d <= c * c) colour = Pixel(200, 150, 40);
+      if (d <= (c - 4) * (c - 4)) colour = Pixel(20, 60, 140);
+      p.pixels[static_cast<std::size_t>(y * p.width + x)] = colour;
+    }
+  }
+  return p;
+}
+
 }  // namespace
+
+const ui::Picture& AboutPicture() {
+  static const ui::Picture picture = DrawAboutPicture();
+  return picture;
+}
 
 const ui::Picture& MainPicture() {
   static const ui::Picture picture = DrawMainPicture();

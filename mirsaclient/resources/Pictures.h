@@ -11,4 +11,8 @@ inline constexpr int kMainPictureHeight = 254;
 
 const ui::Picture& MainPicture();
 
+// Bitmap 161 of the about box.
+inline constexpr int kAboutPictureSize = 32;
+const ui::Picture& AboutPicture();
+
 }  // namespace mirsa

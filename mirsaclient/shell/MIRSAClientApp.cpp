@@ -16,7 +16,7 @@ void CMIRSAClientApp::InitInstance() {
   }
   // The profile settings: the client keeps none beyond the key and the empty recent-file list.
   profile_ = {kProfileRegistryKey, kRecentFileListSize};
-  frame_ = std::make_unique<CMainFrame>(toolkit_, [this] { RunStartUpSequence(toolkit_); });
+  frame_ = std::make_unique<CMainFrame>(toolkit_, [this] { RunStartUpSequence(toolkit_, folderLock_); });
   frame_->ShowMaximized();
 }
 

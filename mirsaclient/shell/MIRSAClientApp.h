@@ -7,6 +7,7 @@
 #include <string>
 
 #include "mirsaclient/shell/MainFrame.h"
+#include "platform/FolderLock.h"
 
 namespace ui {
 class Toolkit;
@@ -37,6 +38,7 @@ class CMIRSAClientApp {
   ui::Toolkit& toolkit_;
   std::function<bool()> startNetwork_;
   ProfileSettings profile_;
+  platform::FolderLock folderLock_;  // held for the life of the process
   std::unique_ptr<CMainFrame> frame_;
 };
 

@@ -21,6 +21,10 @@ bool g_bModifyEnabled = false;
 bool g_bDeleteEnabled = false;
 bool g_bVerifyEnabled = false;
 
+void SetApplicationCommandsAvailable(bool available) {
+  g_bAddEnabled = g_bModifyEnabled = g_bDeleteEnabled = g_bVerifyEnabled = available;
+}
+
 void ResetProcessState() {
   for (std::string* s : {&g_strMemberCode, &g_strBankName, &g_strBankCode, &g_strZoneCode,
                          &g_strBranchCode, &g_strPlr, &g_strCheckerPassword, &g_strServerAddress,
@@ -29,7 +33,7 @@ void ResetProcessState() {
   g_nFailedLogins = 0;
   g_pApplicationForm = nullptr;
   g_bFormOpen = false;
-  g_bAddEnabled = g_bModifyEnabled = g_bDeleteEnabled = g_bVerifyEnabled = false;
+  SetApplicationCommandsAvailable(false);
 }
 
 }  // namespace mirsa

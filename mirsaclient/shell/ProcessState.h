@@ -33,6 +33,9 @@ extern bool g_bVerifyEnabled;
 inline constexpr const char* kRoleMaker = "M";
 inline constexpr const char* kRoleChecker = "C";
 
+// Sets the four availability flags of Add, Modify, Delete and Verify at once.
+void SetApplicationCommandsAvailable(bool available);
+
 // Back to the values of a process that has just started (tests).
 void ResetProcessState();
 

@@ -5,9 +5,11 @@
 
 #include "mirsaclient/parameters/ParameterDlg.h"
 #include "mirsaclient/shell/LoginDlg.h"
+#include "mirsaclient/shell/MIRSAClientApp.h"
 #include "mirsaclient/shell/ParameterFile.h"
 #include "mirsaclient/shell/WorkingDirs.h"
 #include "platform/CaseBlindPath.h"
+#include "platform/FolderLock.h"
 #include "ui/Toolkit.h"
 
 namespace mirsa {
@@ -35,6 +37,17 @@ void MakeExportDir() {
   if (!fs::exists(dir, ec)) fs::create_directory(dir, ec);
 }
 
+// A second client on the same folder would keep its own lists and overwrite the first one's
+// records when it writes: it says so and ends before it reads or writes anything.
+void LockWorkingRoot(ui::Toolkit& toolkit, platform::FolderLock& folderLock) {
+  using Result = platform::FolderLock::Result;
+  if (folderLock.Acquire(WorkingRoot() / kFolderLockName) != Result::HeldElsewhere) return;
+  toolkit.MessageBox(
+      "The program is already running in this folder: " + platform::CurrentDir().string(),
+      kApplicationTitle, ui::Buttons::Ok, ui::Icon::Information);
+  toolkit.EndProcess(1);
+}
+
 void RunFirstRunParameterMaintenance(ui::Toolkit& toolkit) {
   CParameterDlg parameters(toolkit);
   parameters.DoModal();
@@ -47,8 +60,9 @@ bool IsWellFormedMemberCode(const std::string& memberCode) {
          memberCode.find_first_not_of("0123456789") == std::string::npos;
 }
 
-void RunStartUpSequence(ui::Toolkit& toolkit) {
+void RunStartUpSequence(ui::Toolkit& toolkit, platform::FolderLock& folderLock) {
   MakeWorkingRoot();
+  LockWorkingRoot(toolkit, folderLock);
   MakeExportDir();
   if (!ParameterFileExists()) {
     RunFirstRunParameterMaintenance(toolkit);

@@ -5,13 +5,21 @@
 
 #include <string>
 
+namespace platform {
+class FolderLock;
+}
 namespace ui {
 class Toolkit;
 }
 
 namespace mirsa {
 
-void RunStartUpSequence(ui::Toolkit& toolkit);
+// First of all it takes `folderLock` on the working root, which the caller keeps for the life
+// of the process; a folder that another client holds ends the process untouched.
+void RunStartUpSequence(ui::Toolkit& toolkit, platform::FolderLock& folderLock);
+
+// The lock file of the working root: one client per folder.
+inline constexpr const char* kFolderLockName = ".mirsaclient.lock";
 
 // Whether a member code is what the parameter file must hold: exactly 12 digits.
 bool IsWellFormedMemberCode(const std::string& memberCode);

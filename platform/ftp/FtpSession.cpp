@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/AtomicFile.h"
 #include "platform/TextMode.h"
@@ -52,9 +54,43 @@ std::size_t DiscardBody(char*, std::size_t size, std::size_t count, void*) {
   return size * count;
 }
 
+// A download held in memory, bounded: past the limit the transfer is stopped.
+struct DownloadSink {
+  std::string* bytes = nullptr;
+  std::size_t maxBytes = 0;  // 0: no bound
+  bool overLimit = false;
+};
+
 std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* userData) {
-  static_cast<std::string*>(userData)->append(data, size * count);
-  return size * count;
+  auto& sink = *static_cast<DownloadSink*>(userData);
+  const std::size_t n = size * count;
+  if (sink.maxBytes != 0 && sink.bytes->size() + n > sink.maxBytes) {
+    sink.overLimit = true;
+    return 0;  // libcurl ends the transfer with a write error
+  }
+  sink.bytes->append(data, n);
+  return n;
+}
+
+// The reply the server gave to one command sent by the request (a quoted SIZE, for one).
+struct CommandWatch {
+  std::string command;  // the start of the command line, e.g. "SIZE "
+  bool sent = false;
+  int code = 0;
+};
+
+int OnTraffic(CURL*, curl_infotype type, char* data, std::size_t size, void* userData) {
+  auto& watch = *static_cast<CommandWatch*>(userData);
+  const std::string_view text(data, size);
+  if (type == CURLINFO_HEADER_OUT) {
+    watch.sent = !watch.command.empty() && text.substr(0, watch.command.size()) == watch.command;
+  } else if (type == CURLINFO_HEADER_IN && watch.sent && text.size() >= 4 && text[3] == ' ' &&
+             std::all_of(text.begin(), text.begin() + 3,
+                         [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; })) {
+    watch.code = (text[0] - '0') * 100 + (text[1] - '0') * 10 + (text[2] - '0');
+    watch.sent = false;
+  }
+  return 0;
 }
 
 struct UploadSource {
@@ -151,8 +187,12 @@ struct FtpSession::Request {
   bool folder = false;
   bool noBody = false;
   bool absentWhenRefused = false;
+  bool listNames = false;  // a folder's name listing (NLST) into `download`
   std::optional<std::string_view> upload;
   std::string* download = nullptr;
+  std::size_t maxDownload = 0;     // 0: no bound
+  std::vector<std::string> quote;  // commands sent after the login; "*" ignores their failure
+  CommandWatch* watch = nullptr;   // records the reply to one of them
 };
 
 FtpSession::FtpSession(FtpSettings settings) : settings_(std::move(settings)) {
@@ -212,9 +252,10 @@ FtpResult FtpSession::Perform(Request& request) {
   curl_easy_setopt(curl, CURLOPT_HEADERDATA, &replies);
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText.data());
   curl_easy_setopt(curl, CURLOPT_NOBODY, request.noBody ? 1L : 0L);
+  DownloadSink sink{request.download, request.maxDownload};
   if (request.download != nullptr) {
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, request.download);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
   } else {
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, DiscardBody);
   }
@@ -226,7 +267,20 @@ FtpResult FtpSession::Perform(Request& request) {
     curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(source.bytes.size()));
   }
 
+  curl_easy_setopt(curl, CURLOPT_DIRLISTONLY, request.listNames ? 1L : 0L);
+  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> quote(nullptr, curl_slist_free_all);
+  for (const std::string& command : request.quote) {
+    quote.reset(curl_slist_append(quote.release(), command.c_str()));
+  }
+  curl_easy_setopt(curl, CURLOPT_QUOTE, quote.get());
+  if (request.watch != nullptr) {
+    curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, OnTraffic);
+    curl_easy_setopt(curl, CURLOPT_DEBUGDATA, request.watch);
+    curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
+  }
+
   const CURLcode code = curl_easy_perform(curl);
+  curl_easy_setopt(curl, CURLOPT_QUOTE, nullptr);
 
   long connects = 0;
   curl_easy_getinfo(curl, CURLINFO_NUM_CONNECTS, &connects);
@@ -260,6 +314,8 @@ FtpResult FtpSession::Perform(Request& request) {
   std::string reason;
   if (code == CURLE_ABORTED_BY_CALLBACK) {
     reason = "the session was stopped";
+  } else if (sink.overLimit) {
+    reason = "the file is larger than " + std::to_string(request.maxDownload) + " bytes";
   } else if (replies.code >= 400 && result.error != FtpErrorKind::NoConnection) {
     reason = replies.line;
   } else {
@@ -366,6 +422,88 @@ FtpResult FtpSession::FindFile(std::string_view remotePath) {
   request.noBody = true;
   request.absentWhenRefused = true;
   if (!NamesFile(request.path)) return NamesNoFile(request.action);
+  return Perform(request);
+}
+
+FtpResult FtpSession::GetBytes(std::string_view remotePath, std::string& bytes,
+                               std::size_t maxBytes) {
+  Request request;
+  request.path = ResolveRemotePath(current_, remotePath);
+  request.action = "get " + request.path.ToString();
+  request.target = "The file " + request.path.ToString();
+  request.absentWhenRefused = true;
+  if (!NamesFile(request.path)) return NamesNoFile(request.action);
+  bytes.clear();
+  request.download = &bytes;
+  request.maxDownload = maxBytes;
+  FtpResult result = Perform(request);
+  if (!result) bytes.clear();
+  return result;
+}
+
+FtpResult FtpSession::LookUpFile(std::string_view remotePath) {
+  const RemotePath file = ResolveRemotePath(current_, remotePath);
+  Request request;
+  request.action = "look up " + file.ToString();
+  request.target = "The file " + file.ToString();
+  if (!NamesFile(file)) return NamesNoFile(request.action);
+  // SIZE is sent from the login folder; binary first, as servers refuse SIZE in ASCII mode.
+  CommandWatch watch{"SIZE "};
+  request.folder = true;
+  request.noBody = true;
+  request.quote = {"TYPE I", "*SIZE " + file.ToString()};
+  request.watch = &watch;
+  FtpResult result = Perform(request);
+  if (!result) return result;
+  if (watch.code == 213) return result;
+  if (watch.code == 550) {
+    result.error = FtpErrorKind::FileAbsent;
+    result.replyCode = 550;
+    result.detail = request.target + " is not on the server";
+    return result;
+  }
+  return ListsFile(file);
+}
+
+// The look-up of a server that does not answer SIZE: the folder's name listing.
+FtpResult FtpSession::ListsFile(const RemotePath& file) {
+  RemotePath folder = file;
+  const std::string name = folder.components.back();
+  folder.components.pop_back();
+  Request request;
+  request.path = folder;
+  request.folder = true;
+  request.listNames = true;
+  request.absentWhenRefused = true;
+  request.action = "list " + folder.ToString();
+  request.target = "The folder " + folder.ToString();
+  std::string listing;
+  request.download = &listing;
+  FtpResult result = Perform(request);
+  if (!result) return result;
+  std::string_view rest = listing;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    std::string_view line = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    // Some servers list "folder/name", others the bare name.
+    const std::size_t slash = line.find_last_of('/');
+    if (line.substr(slash == std::string_view::npos ? 0 : slash + 1) == name) return result;
+  }
+  result.error = FtpErrorKind::FileAbsent;
+  result.detail = "The file " + file.ToString() + " is not on the server";
+  return result;
+}
+
+FtpResult FtpSession::DeleteFile(std::string_view remotePath) {
+  Request request;
+  const RemotePath file = ResolveRemotePath(current_, remotePath);
+  request.action = "delete " + file.ToString();
+  if (!NamesFile(file)) return NamesNoFile(request.action);
+  request.folder = true;
+  request.noBody = true;
+  request.quote = {"DELE " + file.ToString()};
   return Perform(request);
 }
 

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -91,6 +92,18 @@ class FtpSession {
   // FileAbsent when it does not.
   FtpResult FindFile(std::string_view remotePath);
 
+  // Fetches `remotePath` into memory. More than `maxBytes` is a failed fetch
+  // (TransferFailed): the transfer is stopped there, so a huge file costs no more memory.
+  FtpResult GetBytes(std::string_view remotePath, std::string& bytes, std::size_t maxBytes);
+
+  // Looks `remotePath` up by its size: a 213 reply to SIZE is found (ok), 550 is absent
+  // (FileAbsent). A server that does not answer SIZE is asked for a name listing of the
+  // folder instead. Any other failure (a dropped connection) is TransferFailed.
+  FtpResult LookUpFile(std::string_view remotePath);
+
+  // Deletes `remotePath` on the server.
+  FtpResult DeleteFile(std::string_view remotePath);
+
   // Logs out and closes the connection; the current folder is forgotten. The answer to the
   // logout is awaited for at most the reply limit, and not at all after Abort.
   void Close();
@@ -109,6 +122,7 @@ class FtpSession {
   struct Handle;
   struct Request;
   FtpResult Perform(Request& request);
+  FtpResult ListsFile(const RemotePath& file);
 
   FtpSettings settings_;
   std::unique_ptr<Handle> handle_;

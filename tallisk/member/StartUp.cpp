@@ -21,7 +21,17 @@ TalliskApp::TalliskApp(ui::Toolkit& toolkit, fs::path programDir, FtpServerAddre
 
 TalliskApp::~TalliskApp() = default;
 
+void TalliskApp::LockProgramDir() {
+  const fs::path& dir = session_.files.programDir;
+  if (folderLock_.Acquire(dir / kFolderLockName) != platform::FolderLock::Result::HeldElsewhere)
+    return;
+  MsgBox(toolkit_, "The program is already running in this folder: " + dir.string(), kProgramTitle,
+         ui::Buttons::Ok, ui::Icon::Information);
+  toolkit_.EndProcess(1);
+}
+
 bool TalliskApp::Start() {
+  LockProgramDir();
   std::error_code ec;
   session_.accounts.SetLoaded(fs::exists(session_.files.AccountList(), ec));
 

@@ -6,12 +6,16 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/FolderLock.h"
 #include "tallisk/member/TalliskSession.h"
 #include "ui/Toolkit.h"
 
 namespace tallisk {
 
 class frmPeriodicalData;
+
+// The lock file of the program directory: one calculator per folder.
+inline constexpr const char* kFolderLockName = ".tallisk.lock";
 
 class TalliskApp {
  public:
@@ -21,7 +25,9 @@ class TalliskApp {
   ~TalliskApp();
 
   // Answers true when the entry form is shown (it ends the process when it closes), false when
-  // the member ID dialog was cancelled and the program is to end.
+  // the member ID dialog was cancelled and the program is to end. First of all it takes the
+  // program directory's lock, kept while the object lives: a second calculator on the folder
+  // says so and ends the process before it reads or writes anything.
   bool Start();
 
   TalliskSession& session() { return session_; }
@@ -30,7 +36,10 @@ class TalliskApp {
  private:
   void ShowMainForm();
 
+  void LockProgramDir();
+
   ui::Toolkit& toolkit_;
+  platform::FolderLock folderLock_;
   TalliskSession session_;
   std::unique_ptr<frmPeriodicalData> form_;
 };

@@ -32,6 +32,7 @@ void frmPeriodicalData::WireFieldEntry() {
       if (std::none_of(text.begin(), text.end(), IsSeparator)) return;
       std::erase_if(text, IsSeparator);
       Set(box, text);
+      toolkit().Beep();
     });
   }
   for (std::string_view box : {txtSSIName, txtBranchName, txtRemarks, txtDDNo, txtDDDate}) {
@@ -43,8 +44,10 @@ void frmPeriodicalData::WireFieldEntry() {
   }
 
   On(txtTVPAN, ui::Event::FocusIn, [this] { TvpanGotFocus(); });
-  OnKey(C(txtTVPAN).id(), [](ui::Key& key) {
-    if (IsTypedCharacter(key) && !IsDigitOrBackspace(key)) key.code = ui::Key::kNone;
+  OnKey(C(txtTVPAN).id(), [this](ui::Key& key) {
+    if (!IsTypedCharacter(key) || IsDigitOrBackspace(key)) return;
+    key.code = ui::Key::kNone;
+    toolkit().Beep();
   });
 
   On(txtBranchName, ui::Event::FocusIn, [this] { BranchNameGotFocus(); });
@@ -90,7 +93,7 @@ void frmPeriodicalData::BranchNameGotFocus() {
   const auto position = accounts.FindTvpan(T(txtTVPAN));
   if (!position) {
     MsgBox(toolkit(), "Invalid TVPAN");
-    Set(txtTVPAN, "TV200");
+    Set(txtTVPAN, YearPrefix());
     SetFocus(txtTVPAN);
     return;
   }
@@ -150,12 +153,19 @@ void frmPeriodicalData::WorkingCapitalKey(ui::Key& key) {
 }
 
 void frmPeriodicalData::OutstandingChanged(std::string_view box) {
-  if (!IsNumeric(T(box))) Set(box, "0");
+  if (!IsNumeric(T(box))) SetZeroSelected(box);
 }
 
 void frmPeriodicalData::OutstandingLeft(std::string_view box) {
-  if (T(box).empty()) Set(box, "0");
+  if (T(box).empty()) SetZeroSelected(box);
   ShowFee();
+}
+
+// A "0" that a rule puts into an emptied amount is selected, so that the next digit typed
+// replaces it instead of standing before it (200000 would otherwise read 2000000).
+void frmPeriodicalData::SetZeroSelected(std::string_view box) {
+  Set(box, "0");
+  C(box).SelectAllText();
 }
 
 FeeInputs frmPeriodicalData::FormFeeInputs() const {

@@ -1,8 +1,15 @@
 #include "tallisk/records/PeriodicalRecord.h"
 
+#include <algorithm>
+
 #include "tallisk/records/NumberText.h"
 
 namespace tallisk {
+
+bool IsTvpanShape(std::string_view tvpan) {
+  return tvpan.size() > 6 && tvpan.starts_with("TV") &&
+         std::all_of(tvpan.begin() + 2, tvpan.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 std::string ToDataLine(const PeriodicalRecord& r) {
   std::string line;

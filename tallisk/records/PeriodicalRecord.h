@@ -28,6 +28,10 @@ struct PeriodicalRecord {
   std::string remarks;
 };
 
+// A TVPAN as the record check accepts it: "TV", then digits only, more than 6 characters in all.
+// The digits after "TV" start with the year the account was guaranteed (TV2003..., TV2025...).
+bool IsTvpanShape(std::string_view tvpan);
+
 // "001200340056|TV200312345|ABC Industries|Main Branch|500000|250000|...|Standard||"
 std::string ToDataLine(const PeriodicalRecord& record);
 

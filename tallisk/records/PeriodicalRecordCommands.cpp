@@ -75,9 +75,8 @@ bool frmPeriodicalData::CheckRecord() {
     MsgBox(toolkit(), "Invalid MemberID");
     return false;
   }
-  const std::string& tvpan = T(txtTVPAN);
-  if (tvpan.find("TV200") == std::string::npos || tvpan.size() <= 6) {
-    Set(txtTVPAN, "TV200");
+  if (!IsTvpanShape(T(txtTVPAN))) {
+    Set(txtTVPAN, YearPrefix());
     SetFocus(txtTVPAN);
     MsgBox(toolkit(), "Invalid TVPAN");
     return false;

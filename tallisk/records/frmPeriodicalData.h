@@ -70,6 +70,7 @@ class frmPeriodicalData : public ui::Dialog {
   void TermCreditKey(ui::Key& key);
   void WorkingCapitalKey(ui::Key& key);
   void OutstandingChanged(std::string_view box);
+  void SetZeroSelected(std::string_view box);
   void OutstandingLeft(std::string_view box);
   void RemarksLeft();
   void ShowFee();

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 
+#include "platform/FileError.h"
 #include "platform/TextMode.h"
 #include "tests/support/TempDir.h"
 
@@ -44,6 +46,32 @@ TEST(AtomicFile, AFolderThatIsMissingFailsCleanly) {
   fs::create_directory(dir.path() / "folder");
   EXPECT_FALSE(platform::ReadBinaryFile(dir.path() / "folder").has_value());
   EXPECT_FALSE(platform::ReplaceFileAtomically(dir.path() / "folder", "x"));
+}
+
+TEST(AtomicFile, TellsTheSystemsReason) {
+  testing_support::TempDir dir;
+  EXPECT_EQ(platform::TryReplaceFileAtomically(dir.path() / "absent" / "f", "x"),
+            std::errc::no_such_file_or_directory);
+  EXPECT_EQ(platform::FileErrorText("/x/f", std::make_error_code(std::errc::read_only_file_system)),
+            "/x/f: Read-only file system");
+}
+
+// A write that stops half-way leaves the old file and no piece of the new one.
+TEST(AtomicFile, AWriteThatFailsHalfWayKeepsTheOldFile) {
+  testing_support::TempDir dir;
+  const fs::path file = dir.path() / "F01";
+  ASSERT_TRUE(platform::ReplaceFileAtomically(file, "old"));
+  {
+    platform::ScopedWriteFault full(4, ENOSPC);
+    EXPECT_EQ(platform::TryReplaceFileAtomically(file, "new content", platform::FileAccess::Shared,
+                                                 /*readBack=*/true),
+              std::errc::no_space_on_device);
+  }
+  EXPECT_EQ(platform::ReadBinaryFile(file), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+  EXPECT_FALSE(
+      platform::TryReplaceFileAtomically(file, "new content", platform::FileAccess::Shared, true));
+  EXPECT_EQ(platform::ReadBinaryFile(file), "new content");
 }
 
 }  // namespace

@@ -67,12 +67,13 @@ FtpServer::FtpServer(FtpServerOptions options) {
   fs::create_directories(root_ / "MIRSA" / "TalliskInfo");
   releaseFile_ = folder_.path() / "release";
   logFile_ = folder_.path() / "server.log";
+  commandFile_ = folder_.path() / "commands.log";
 
   std::vector<std::string> args = {kPython,      TALVO_FTP_SERVER_SCRIPT,
                                    "--root",     root_.string(),
                                    "--user",     kFtpUser,
                                    "--password", options.password,
-                                   "--port",     "0"};
+                                   "--port",     std::to_string(options.port)};
   for (const auto& folder : options.readOnlyFolders) {
     fs::create_directories(root_ / folder);
     args.insert(args.end(), {"--read-only", folder});
@@ -82,6 +83,12 @@ FtpServer::FtpServer(FtpServerOptions options) {
     args.insert(args.end(), {"--reply-delay", std::to_string(options.replyDelaySeconds)});
   }
   if (options.holdReplies) args.insert(args.end(), {"--hold-until", releaseFile_.string()});
+  if (options.holdAtStore) args.insert(args.end(), {"--hold-at-stor", releaseFile_.string()});
+  if (options.hideStoredFiles) args.emplace_back("--hide-stored");
+  if (options.noSizeCommand) args.emplace_back("--no-size");
+  if (options.dropAfterFirstStore) args.emplace_back("--drop-after-stored");
+  if (options.cutFirstStore) args.emplace_back("--cut-stored");
+  args.insert(args.end(), {"--log-commands", commandFile_.string()});
 
   int pipeFds[2];
   if (::pipe2(pipeFds, O_CLOEXEC) != 0) throw std::runtime_error("FtpServer: no pipe");
@@ -143,6 +150,20 @@ std::string FtpServer::Log() const {
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+std::vector<std::string> FtpServer::Commands() const {
+  std::ifstream in(commandFile_);
+  std::vector<std::string> commands;
+  for (std::string line; std::getline(in, line);) commands.push_back(line);
+  return commands;
+}
+
+bool FtpServer::Received(const std::string& prefix) const {
+  for (const std::string& command : Commands()) {
+    if (command.rfind(prefix, 0) == 0) return true;
+  }
+  return false;
 }
 
 std::uint16_t FtpServer::UnusedPort() {

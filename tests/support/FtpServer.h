@@ -29,6 +29,18 @@ struct FtpServerOptions {
   double replyDelaySeconds = 0;
   // No reply at all (the greeting included) until ReleaseReplies().
   bool holdReplies = false;
+  // Files stored in this run are hidden: SIZE answers 550 and listings omit them.
+  bool hideStoredFiles = false;
+  // SIZE is answered "502 Command not implemented."
+  bool noSizeCommand = false;
+  // The control connection is closed right after the first "226" to a STOR.
+  bool dropAfterFirstStore = false;
+  // The first upload is cut off after its first bytes (the partial file stays).
+  bool cutFirstStore = false;
+  // Once a STOR has come, no reply is sent until ReleaseReplies().
+  bool holdAtStore = false;
+  // The port to listen on (0: one the system chooses).
+  std::uint16_t port = 0;
   // The password the server expects of the user (another one makes it refuse the programs).
   std::string password = kFtpPassword;
 };
@@ -52,6 +64,10 @@ class FtpServer {
   void ReleaseReplies();
   // What the server logged so far (for failure messages).
   std::string Log() const;
+  // Every command received so far, in order (the password too).
+  std::vector<std::string> Commands() const;
+  // Whether a command starting with `prefix` ("STOR ") has come.
+  bool Received(const std::string& prefix) const;
 
   // A port on 127.0.0.1 where nothing listens.
   static std::uint16_t UnusedPort();
@@ -61,6 +77,7 @@ class FtpServer {
   std::filesystem::path root_;
   std::filesystem::path releaseFile_;
   std::filesystem::path logFile_;
+  std::filesystem::path commandFile_;
   pid_t pid_ = -1;
   std::uint16_t port_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "tallisk/member/StartUp.h"
 #include "tallisk/member/dlgMemid.h"
 #include "tallisk/member/dlgMemidLayout.h"
+#include "tests/support/LockHolder.h"
 #include "tests/tallisk/TalliskFixture.h"
 
 namespace {
@@ -46,6 +47,19 @@ class StartUpTest : public TalliskTest {
   }
   tallisk::TalliskApp app{toolkit, dir.path()};
 };
+
+TEST_F(StartUpTest, ASecondCalculatorOnTheFolderSaysSoAndTouchesNothing) {
+  WriteText("tvpans.txt", kAccountList);
+  const std::string list = ReadRaw("tvpans.txt");
+  testing_support::LockHolder firstCalculator(dir.path() / tallisk::kFolderLockName);
+  ASSERT_TRUE(firstCalculator.acquired());
+  driver.Answer({.text = "The program is already running in this folder: " + dir.path().string(),
+                 .caption = "Tallisk",
+                 .icon = ui::Icon::Information});
+  EXPECT_THROW(app.Start(), ui::ProcessEnd);
+  EXPECT_EQ(ReadRaw("tvpans.txt"), list);
+  EXPECT_FALSE(Exists("output"));
+}
 
 TEST(dlgMemid, PadsAnIdToFourCharacters) {
   EXPECT_EQ(tallisk::dlgMemid::PaddedId("12"), "0012");

@@ -151,6 +151,7 @@ TEST_F(PeriodicalData, TheTvpanLookUpFillsTheAccountAndLeavingTheAmountsShowsThe
       .Keys("312345a")  // the TVPAN box takes digits only
       .Type(S(txtBranchName), "Main Branch")
       .Do([this](ui::Dialog&) {
+        EXPECT_EQ(driver.sounds().size(), 1u);  // the letter refused
         EXPECT_EQ(Text(txtTVPAN), "TV200312345");
         EXPECT_EQ(Text(txtSSIName), "ABC Industries");
         EXPECT_FALSE(form->control(txtSSIName).enabled());
@@ -158,7 +159,6 @@ TEST_F(PeriodicalData, TheTvpanLookUpFillsTheAccountAndLeavingTheAmountsShowsThe
         EXPECT_EQ(Text(txtTCApproved), "500000");
         EXPECT_EQ(Text(txtWCApproved), "200000");
         EXPECT_EQ(Text(lblGCStatus), "Guarantee Cover started on 15/06/2003");
-        EXPECT_TRUE(driver.sounds().empty());
       })
       .Click(S(txtTermLoanOS))
       .Keys("250000")

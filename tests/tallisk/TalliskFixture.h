@@ -13,6 +13,7 @@
 #include "platform/TextMode.h"
 #include "tallisk/member/TalliskSession.h"
 #include "tallisk/records/PeriodicalDataLayout.h"
+#include "tallisk/records/PeriodicalRecord.h"
 #include "tallisk/records/frmPeriodicalData.h"
 #include "tests/support/TempDir.h"
 #include "ui/ScriptDriver.h"

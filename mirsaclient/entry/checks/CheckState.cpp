@@ -7,4 +7,8 @@ CheckState& TheCheckState() {
   return state;
 }
 
+void ResetCheckState() {
+  TheCheckState() = CheckState{};
+}
+
 }  // namespace mirsa

@@ -23,5 +23,7 @@ struct CheckState {
 
 // The one check state of the process.
 CheckState& TheCheckState();
+// Back to the state of a program that has just started (tests).
+void ResetCheckState();
 
 }  // namespace mirsa

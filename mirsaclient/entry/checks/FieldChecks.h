@@ -20,6 +20,9 @@ struct FieldCheck {
 std::span<const FieldCheck> ApplicantChecks();       // lender, unit and promoter boxes
 std::span<const FieldCheck> ProjectChecks();         // project outlay, equity, other details
 std::span<const FieldCheck> CreditFacilityChecks();  // term credit and working capital
+// The three read-only totals, written again on every change of their boxes (1109, 1043, 1074,
+// 1113, 1115, 1116); the groups above need no rows of their own for them.
+std::span<const FieldCheck> DerivedTotals();
 
 // Runs every row of `id` and `event`, in table order. The form routes the events of its boxes
 // here; events of other boxes do nothing.

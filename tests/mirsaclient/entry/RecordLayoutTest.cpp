@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,65 @@ class RecordLayout : public mirsa_test::EntryTest {
   RecordFormState state;
 };
 
+// Fields 1 to 44 have one row each, in order; each row names its own control of the form,
+// which accepts as many characters as the row says, and a label where it names one.
+TEST_F(RecordLayout, TheRecordMapHasOneRowPerFieldAndItsOwnControlPerRow) {
+  const auto map = RecordMap();
+  ASSERT_EQ(map.size(), static_cast<std::size_t>(kNewRecordFields - 1));
+  std::set<int> controls;
+  for (std::size_t i = 0; i < map.size(); ++i) {
+    const RecordFieldRule& rule = map[i];
+    SCOPED_TRACE("field " + std::to_string(rule.field));
+    EXPECT_EQ(rule.field, static_cast<int>(i) + 1);
+    std::vector<int> ids = {rule.control};
+    if (rule.encoding == FieldEncoding::kRadio) {
+      ASSERT_GE(rule.buttons.size(), 2u);
+      EXPECT_EQ(rule.buttons.front().button, rule.control);
+      ids.clear();
+      for (const ButtonCode& b : rule.buttons) ids.push_back(b.button);
+    }
+    for (int id : ids) {
+      EXPECT_TRUE(controls.insert(id).second) << "control " << id << " holds two fields";
+      ASSERT_NO_THROW(form.control(id));
+      EXPECT_EQ(form.control(id).maxLength(), rule.limit);
+    }
+    if (rule.label != 0) {
+      EXPECT_EQ(form.control(rule.label).kind(), ui::ControlKind::Label);
+    }
+    EXPECT_TRUE(rule.label != 0 || !rule.requiredAtStart);
+  }
+}
+
+TEST_F(RecordLayout, TheLabelsOfTheBoxesRequiredFromTheStartTurnRed) {
+  ColourRequiredLabels(form);
+  const std::set<int> red = {IDC_LABEL_BANK_REFERENCE,
+                             IDC_LABEL_PLR,
+                             IDC_LABEL_STATE,
+                             IDC_LABEL_ADDRESS,
+                             IDC_LABEL_CITY,
+                             IDC_LABEL_PIN,
+                             IDC_LABEL_DISTRICT,
+                             IDC_LABEL_CHIEF_PROMOTER,
+                             IDC_LABEL_CONSTITUTION,
+                             IDC_LABEL_SCHEME,
+                             IDC_LABEL_PROJECT_COST,
+                             IDC_LABEL_WC_ASSESSED,
+                             IDC_LABEL_PROMOTERS_CONTRIBUTION,
+                             IDC_LABEL_NEF,
+                             IDC_LABEL_OTHER_EQUITY,
+                             IDC_LABEL_INDUSTRY_TYPE,
+                             IDC_LABEL_PEOPLE_EMPLOYED,
+                             IDC_LABEL_PROJECTED_SALES,
+                             IDC_LABEL_GENDER,
+                             IDC_NOTE,
+                             IDC_LABEL_UNIT_NAME,
+                             IDC_LABEL_IT_PAN};
+  for (const auto& c : form.controls()) {
+    if (c->kind() != ui::ControlKind::Label || c->id() == 0) continue;
+    EXPECT_EQ(c->textColor() == kRequiredLabelColor, red.count(c->id()) == 1) << c->id();
+  }
+}
+
 TEST_F(RecordLayout, ANewTermCreditRecordWithEveryOptionalBoxEmpty) {
   FillRequired();
   const std::string line = Build(kModeAdd);
@@ -210,6 +270,28 @@ TEST_F(RecordLayout, ALineBreakInTheAddressBecomesABlank) {
 
   form.SetDlgItemText(IDC_OTHER_PROMOTERS, "A KUMAR\nB DAS");  // pasted into a one-line box
   EXPECT_EQ(Fields(Build(kModeAdd))[kFieldOtherPromoters], "A KUMAR B DAS");
+}
+
+TEST_F(RecordLayout, ASeparatorInsideAFieldBecomesABlank) {
+  FillRequired();
+  struct Pasted {
+    int box;
+    const char* text;
+    RecordField field;
+    const char* stored;
+  };
+  const Pasted cases[] = {
+      {IDC_UNIT_NAME, "A|B TOOLS", kFieldUnitName, "A B TOOLS"},
+      {IDC_PIN, "4110|1", kFieldPin, "4110 1"},
+      {IDC_OTHER_PROMOTERS, "|A KUMAR|", kFieldOtherPromoters, "A KUMAR"},
+  };
+  for (const Pasted& p : cases) form.control(p.box).SetText(p.text);
+  const std::string line = Build(kModeAdd);
+  EXPECT_EQ(CountChar(line, '|'), 44);
+  for (const Pasted& p : cases) {
+    EXPECT_EQ(Fields(line)[p.field], p.stored) << p.text;
+    EXPECT_EQ(form.GetDlgItemText(p.box), p.stored) << "the box shows what is stored";
+  }
 }
 
 TEST_F(RecordLayout, ARecordReadBackIsBuiltAgainUnchanged) {

@@ -104,7 +104,7 @@ TEST_F(FirstRun, TheStartUpOfAnEmptyFolderEndsLoggedIn) {
   p[kBankCode] = "";
   EnterFirstRun(p);
   SaveFirstRunAndLogIn();
-  RunStartUpSequence(toolkit);
+  RunStartUpSequence(toolkit, folderLock);
   EXPECT_TRUE(driver.scriptDone());
   EXPECT_EQ(ReadParameterFile(), p) << "an all-zero bank group leaves the bank code empty";
   EXPECT_EQ(g_strBankCode, "");

@@ -9,6 +9,7 @@
 
 #include "mirsaclient/shell/ParameterFile.h"
 #include "mirsaclient/shell/ProcessState.h"
+#include "platform/FolderLock.h"
 #include "tests/support/TempDir.h"
 #include "ui/ScriptDriver.h"
 #include "ui/Toolkit.h"
@@ -55,6 +56,7 @@ class ClientTest : public ::testing::Test {
   testing_support::TempDir dir;
   ui::ScriptDriver driver;
   ui::Toolkit toolkit{driver};
+  platform::FolderLock folderLock;  // what the application keeps for the process
 };
 
 }  // namespace mirsa_test

@@ -7,7 +7,9 @@
 
 #include "mirsaclient/resources/LoginIds.h"
 #include "mirsaclient/shell/MIRSAClientApp.h"
+#include "platform/TextMode.h"
 #include "tests/mirsaclient/shell/ClientFixture.h"
+#include "tests/support/LockHolder.h"
 
 namespace {
 
@@ -28,7 +30,7 @@ class StartUp : public mirsa_test::ClientTest {
 
 TEST_F(StartUp, AFreshFolderGetsItsDirectoriesAndTheFirstRunDialog) {
   ExpectWindow(kParameterDialog);
-  mirsa::RunStartUpSequence(toolkit);
+  mirsa::RunStartUpSequence(toolkit, folderLock);
   EXPECT_TRUE(fs::is_directory("MIRSA"));
   EXPECT_TRUE(fs::is_directory("MIRSA/Export"));
   EXPECT_TRUE(driver.scriptDone());
@@ -38,7 +40,7 @@ TEST_F(StartUp, ALowerCaseRootIsUsedAndAnExportFileStopsTheExportFolder) {
   fs::create_directory("mirsa");
   std::ofstream("mirsa/Export") << "a file";
   ExpectWindow(kParameterDialog);
-  mirsa::RunStartUpSequence(toolkit);
+  mirsa::RunStartUpSequence(toolkit, folderLock);
   EXPECT_FALSE(fs::exists("MIRSA"));
   EXPECT_TRUE(fs::is_regular_file("mirsa/Export"));
 }
@@ -56,7 +58,7 @@ TEST_F(StartUp, AMalformedMemberCodeDeletesTheFileAndOpensTheFirstRunDialog) {
       EXPECT_EQ(d.resourceId(), kParameterDialog);
       d.EndDialog(ui::IDCANCEL);
     });
-    mirsa::RunStartUpSequence(toolkit);
+    mirsa::RunStartUpSequence(toolkit, folderLock);
     EXPECT_TRUE(driver.scriptDone()) << memberCode;
   }
 }
@@ -64,7 +66,7 @@ TEST_F(StartUp, AMalformedMemberCodeDeletesTheFileAndOpensTheFirstRunDialog) {
 TEST_F(StartUp, AWellFormedFileLeadsToTheLogin) {
   mirsa_test::WriteForeignParameterFile(JoinParameterFields(mirsa_test::BranchParameters()));
   ExpectWindow(mirsa::IDD_LOGIN);
-  mirsa::RunStartUpSequence(toolkit);
+  mirsa::RunStartUpSequence(toolkit, folderLock);
   EXPECT_FALSE(fs::exists("MIRSA/Param.zox"));
 }
 
@@ -75,9 +77,29 @@ TEST_F(StartUp, ALongCurrentDirectoryWorks) {
   fs::current_path(deep);
   mirsa_test::WriteForeignParameterFile(JoinParameterFields(mirsa_test::BranchParameters()));
   ExpectWindow(mirsa::IDD_LOGIN);
-  mirsa::RunStartUpSequence(toolkit);
+  mirsa::RunStartUpSequence(toolkit, folderLock);
   EXPECT_TRUE(fs::is_directory(deep / "MIRSA" / "Export"));
   EXPECT_GT(deep.string().size(), 360u);
+}
+
+TEST_F(StartUp, ASecondClientOnTheFolderSaysSoAndTouchesNothing) {
+  const std::string stored =
+      mirsa_test::WriteForeignParameterFile(JoinParameterFields(mirsa_test::BranchParameters()));
+  testing_support::LockHolder firstClient(fs::path("MIRSA") / mirsa::kFolderLockName);
+  ASSERT_TRUE(firstClient.acquired());
+  driver.Answer(
+      {.text = "The program is already running in this folder: " + fs::current_path().string(),
+       .caption = "MIRSAClient",
+       .icon = ui::Icon::Information});
+  EXPECT_THROW(mirsa::RunStartUpSequence(toolkit, folderLock), ui::ProcessEnd);
+  EXPECT_FALSE(fs::exists("MIRSA/Export")) << "nothing is made past the lock";
+  EXPECT_EQ(platform::ReadBinaryFile("MIRSA/Param.tlv"), stored);
+
+  firstClient.Kill();  // the first client crashed: the folder is usable at once
+  ExpectWindow(mirsa::IDD_LOGIN);
+  mirsa::RunStartUpSequence(toolkit, folderLock);
+  EXPECT_TRUE(driver.scriptDone());
+  EXPECT_TRUE(folderLock.held());
 }
 
 // A canvas that remembers what was drawn.

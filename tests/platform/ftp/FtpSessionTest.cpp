@@ -218,5 +218,41 @@ TEST(FtpSessionErrorsTest, PassiveModeWorksToo) {
   EXPECT_EQ(ReadBinaryFile(server.root() / "MIRSA/a"), kAwkwardBytes);
 }
 
+// Fetching into memory, looking up by size or listing, deleting.
+TEST_F(FtpSessionTest, GetBytesStopsAtItsBound) {
+  const fs::path file = server_.root() / "MIRSA/TalliskInfo/bounded.txt";
+  ASSERT_TRUE(ReplaceFileAtomically(file, kAwkwardBytes));
+  std::string bytes;
+  ASSERT_TRUE(session_.GetBytes("/MIRSA/TalliskInfo/bounded.txt", bytes, kAwkwardBytes.size()));
+  EXPECT_EQ(bytes, kAwkwardBytes);
+  const FtpResult tooBig =
+      session_.GetBytes("/MIRSA/TalliskInfo/bounded.txt", bytes, kAwkwardBytes.size() - 1);
+  EXPECT_EQ(tooBig.error, FtpErrorKind::TransferFailed) << tooBig.detail;
+  EXPECT_TRUE(bytes.empty());
+  EXPECT_EQ(session_.GetBytes("/MIRSA/TalliskInfo/none.txt", bytes, 10).error,
+            FtpErrorKind::FileAbsent);
+}
+
+TEST_F(FtpSessionTest, LookUpAndDeleteAFile) {
+  ASSERT_TRUE(ReplaceFileAtomically(server_.root() / "MIRSA/TalliskInfo/lookup.txt", "x"));
+  // A fresh connection starts in ASCII mode, where servers refuse SIZE.
+  EXPECT_TRUE(session_.LookUpFile("/MIRSA/TalliskInfo/lookup.txt"));
+  EXPECT_EQ(session_.LookUpFile("/MIRSA/TalliskInfo/LOOKUP.txt").error, FtpErrorKind::FileAbsent);
+  EXPECT_TRUE(session_.DeleteFile("/MIRSA/TalliskInfo/lookup.txt"));
+  EXPECT_EQ(session_.LookUpFile("/MIRSA/TalliskInfo/lookup.txt").error, FtpErrorKind::FileAbsent);
+  EXPECT_EQ(session_.DeleteFile("/MIRSA/TalliskInfo/lookup.txt").error,
+            FtpErrorKind::TransferFailed);
+}
+
+TEST(FtpSessionWithoutSize, LooksUpWithAListing) {
+  FtpServer server({.noSizeCommand = true});
+  ASSERT_TRUE(ReplaceFileAtomically(server.root() / "MIRSA/TalliskInfo/listed.txt", "x"));
+  FtpSession session(SettingsFor(server));
+  EXPECT_TRUE(session.LookUpFile("/MIRSA/TalliskInfo/listed.txt"));
+  EXPECT_EQ(session.LookUpFile("/MIRSA/TalliskInfo/other.txt").error, FtpErrorKind::FileAbsent);
+  EXPECT_EQ(session.LookUpFile("/MIRSA/Nowhere/listed.txt").error, FtpErrorKind::FileAbsent);
+  EXPECT_TRUE(server.Received("NLST"));
+}
+
 }  // namespace
 }  // namespace platform
