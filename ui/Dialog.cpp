@@ -424,11 +424,10 @@ void Dialog::PasteText(int id, std::string_view pasted) {
   if (holder_ != &box) return;
   if (box.kind() == ControlKind::MaskedEdit || box.kind() == ControlKind::IpAddress) {
     // Pasted text goes in as if typed, through the control's own rules.
-    if (!FilterInput(box, pasted)) {
-      toolkit_.Beep();
-      return;
-    }
-    for (char c : pasted) {
+    bool refusedSome = false;
+    const std::optional<std::string> taken = FilterInput(box, pasted, false, &refusedSome);
+    if (refusedSome) toolkit_.Beep();  // the refusal tone; the rest goes in as typed
+    for (char c : taken.value_or("")) {
       if (box.kind() == ControlKind::MaskedEdit) {
         EditMasked(box, Key::Char(c));
       } else {
