@@ -20,8 +20,7 @@ int main(int argc, char** argv) {
   }
   ui::qt::QtBackend backend;
   ui::Toolkit toolkit(backend);
-  platform::NetworkLayer network;
-  mirsa::CMIRSAClientApp client(toolkit, [&network] { return network.started(); });
+  mirsa::CMIRSAClientApp client(toolkit, [] { return platform::StartNetworkLayer(); });
   try {
     client.InitInstance();
     return backend.Exec();

@@ -10,4 +10,9 @@ NetworkLayer::~NetworkLayer() {
   if (started_) curl_global_cleanup();
 }
 
+bool StartNetworkLayer() {
+  static const NetworkLayer network;
+  return network.started();
+}
+
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
-// The network layer that the programs start before anything else (libcurl's global state).
+// The network layer (libcurl's global state): the one owner of its start-up. The client starts
+// it before anything else; the FTP session starts it, if need be, before its first transfer.
 
 namespace platform {
 
@@ -14,5 +15,9 @@ class NetworkLayer {
  private:
   bool started_ = false;
 };
+
+// Starts the process's network layer on the first call (thread-safe) and keeps it until the
+// process ends; answers whether it started.
+bool StartNetworkLayer();
 
 }  // namespace platform

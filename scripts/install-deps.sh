@@ -5,7 +5,7 @@ set -euo pipefail
 
 # libnm-dev: the dial-up line on NetworkManager; python3-dbusmock and dbus-daemon: its tests'
 # stand-in on a private bus (no system service is started).
-packages=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev qt6-base-dev
+packages=(cmake ninja-build ccache g++ pkg-config libgtest-dev libbenchmark-dev qt6-base-dev
           libcurl4-openssl-dev libnm-dev python3-pyftpdlib python3-dbusmock dbus-daemon xvfb xauth
           x11-apps x11-utils fonts-dejavu-core imagemagick)
 missing=()

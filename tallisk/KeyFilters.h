@@ -4,8 +4,7 @@
 // Escape move the focus or press buttons, keys with Ctrl or Alt are commands and the other
 // keys move the caret; none of these reach a filter.
 
-#include <cctype>
-
+#include "ui/Text.h"
 #include "ui/Types.h"
 
 namespace tallisk {
@@ -18,8 +17,7 @@ inline bool IsTypedCharacter(const ui::Key& key) {
 }
 
 inline bool IsDigitOrBackspace(const ui::Key& key) {
-  return key.code == ui::Key::kBackspace ||
-         (key.printable() && std::isdigit(static_cast<unsigned char>(key.character())) != 0);
+  return key.code == ui::Key::kBackspace || (key.printable() && ui::IsDigit(key.character()));
 }
 
 }  // namespace tallisk

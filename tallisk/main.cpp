@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "tallisk/member/FilesFolder.h"
-#include "tallisk/member/StartUp.h"
+#include "tallisk/member/TalliskApp.h"
 #include "tallisk/upload/TrustFtpServer.h"
 #include "ui/Toolkit.h"
 #include "ui/qt/QtBackend.h"

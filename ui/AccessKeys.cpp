@@ -62,24 +62,8 @@ void MoveFocusTo(Dialog& dialog, Control& target) {
 
 }  // namespace
 
-char AccessKeyOf(std::string_view caption) {
-  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-    if (caption[i] != '&') continue;
-    if (caption[i + 1] != '&') return caption[i + 1];
-    ++i;  // "&&" shows one "&"
-  }
-  return 0;
-}
-
 std::string CaptionAsName(std::string_view caption) {
-  std::string name;
-  for (std::size_t i = 0; i < caption.size(); ++i) {
-    if (caption[i] == '&' && i + 1 < caption.size()) ++i;  // the mark goes, "&&" leaves "&"
-    name.push_back(caption[i]);
-  }
-  const auto first = name.find_first_not_of(' ');
-  const auto last = name.find_last_not_of(' ');
-  return first == std::string::npos ? std::string() : name.substr(first, last - first + 1);
+  return TrimSpaces(WithoutAccessKey(caption));
 }
 
 bool HandleAccessKey(Dialog& dialog, Key& key) {

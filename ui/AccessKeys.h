@@ -9,14 +9,13 @@
 #include <string>
 #include <string_view>
 
+#include "ui/Text.h"
 #include "ui/Types.h"
 
 namespace ui {
 
 class Dialog;
 
-// The letter that "&" marks in a caption ("&&" is a plain "&"); 0 when none is marked.
-char AccessKeyOf(std::string_view caption);
 // The caption as a screen reader reads it: without the mark, without surrounding blanks.
 std::string CaptionAsName(std::string_view caption);
 

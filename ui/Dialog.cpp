@@ -8,6 +8,7 @@
 #include "ui/BoxEditing.h"
 #include "ui/DialogUnits.h"
 #include "ui/IpAddress.h"
+#include "ui/Text.h"
 #include "ui/Toolkit.h"
 
 namespace ui {
@@ -55,10 +56,6 @@ const Control* LabelOf(const std::vector<std::unique_ptr<Control>>& controls, st
 
 bool IsArrow(int code) {
   return code == Key::kUp || code == Key::kDown || code == Key::kLeft || code == Key::kRight;
-}
-
-bool IsDigit(char c) {
-  return std::isdigit(static_cast<unsigned char>(c)) != 0;
 }
 
 }  // namespace

@@ -4,15 +4,12 @@
 #include <cctype>
 
 #include "ui/Control.h"
+#include "ui/Text.h"
 
 namespace ui {
 namespace {
 
 constexpr std::size_t kFieldDigits = 3;
-
-bool IsDigit(char c) {
-  return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
 
 bool AllBlank(const IpAddressFields& fields) {
   return std::all_of(fields.begin(), fields.end(), [](const std::string& f) { return f.empty(); });

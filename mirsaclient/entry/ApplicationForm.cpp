@@ -1,10 +1,10 @@
 #include "mirsaclient/entry/ApplicationForm.h"
 
-#include "mirsaclient/entry/Captions.h"
+#include "mirsaclient/resources/Strings.h"
 #include "mirsaclient/entry/DateBoxes.h"
 #include "mirsaclient/entry/Districts.h"
 #include "mirsaclient/entry/FormGroups.h"
-#include "mirsaclient/entry/LabelColors.h"
+#include "mirsaclient/resources/LabelColors.h"
 #include "mirsaclient/entry/RecordNavBar.h"
 #include "mirsaclient/entry/checks/CheckState.h"
 #include "mirsaclient/entry/checks/FieldChecks.h"

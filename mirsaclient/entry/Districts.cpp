@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "mirsaclient/entry/Captions.h"
 #include "mirsaclient/resources/ApplicationFormIds.h"
+#include "mirsaclient/resources/Strings.h"
 #include "platform/CaseBlindPath.h"
 #include "platform/TextMode.h"
 #include "ui/Dialog.h"

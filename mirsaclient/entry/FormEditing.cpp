@@ -3,11 +3,11 @@
 #include <initializer_list>
 
 #include "mirsaclient/entry/ApplicationForm.h"
-#include "mirsaclient/entry/Captions.h"
+#include "mirsaclient/resources/Strings.h"
 #include "mirsaclient/entry/DateBoxes.h"
 #include "mirsaclient/entry/Districts.h"
 #include "mirsaclient/entry/FormGroups.h"
-#include "mirsaclient/entry/LabelColors.h"
+#include "mirsaclient/resources/LabelColors.h"
 #include "mirsaclient/entry/checks/CheckState.h"
 #include "mirsaclient/resources/ApplicationFormIds.h"
 #include "mirsaclient/shell/ProcessState.h"
@@ -157,7 +157,7 @@ bool CApplicationForm::ClearForm() {
   ClearAndDisableWorkingCapital(*this);
   for (int id : kDateBoxes) mirsa::ResetDateBox(control(id));
   EnableDlgItem(IDC_OTHER_PROMOTERS, false);
-  for (int id : kClearedRequiredLabels) control(id).SetTextColor(kRequiredLabelColor);
+  for (int id : kClearedRequiredLabels) control(id).SetTextColor(kMandatoryLabelColor);
   state_.facility = {.termCredit = true};
   SetDlgItemText(IDC_PLR, g_strPlr);
   return true;
@@ -265,14 +265,14 @@ void CApplicationForm::OnBothFacilities() {
   EnableTermCredit(*this);
   for (int id :
        {IDC_LABEL_WC_LIMIT_SANCTIONED, IDC_LABEL_WC_SANCTION_DATE, IDC_LABEL_WC_INTEREST_RATE})
-    control(id).SetTextColor(kRequiredLabelColor);
+    control(id).SetTextColor(kMandatoryLabelColor);
   state_.facility = {.both = true};
 }
 
 void CApplicationForm::OnConstitutionChanged() {
   const bool proprietary = IsProprietary(*this);
   control(IDC_LABEL_OTHER_PROMOTERS)
-      .SetTextColor(proprietary ? kOptionalLabelColor : kRequiredLabelColor);
+      .SetTextColor(proprietary ? kOptionalLabelColor : kMandatoryLabelColor);
   EnableDlgItem(IDC_OTHER_PROMOTERS, !proprietary);
   if (proprietary) SetDlgItemText(IDC_OTHER_PROMOTERS, "");
 }

@@ -3,8 +3,8 @@
 #include <initializer_list>
 
 #include "mirsaclient/entry/DateBoxes.h"
-#include "mirsaclient/entry/LabelColors.h"
 #include "mirsaclient/resources/ApplicationFormIds.h"
+#include "mirsaclient/resources/LabelColors.h"
 #include "ui/Dialog.h"
 
 namespace mirsa {
@@ -61,7 +61,7 @@ void EnableTermCredit(ui::Dialog& form) {
   Colour(form,
          {IDC_LABEL_TC_AMOUNT_SANCTIONED, IDC_LABEL_TC_SANCTION_DATE, IDC_LABEL_TC_INTEREST_RATE,
           IDC_LABEL_MORATORIUM, IDC_LABEL_REPAYMENT},
-         kRequiredLabelColor);
+         kMandatoryLabelColor);
 }
 
 void ClearAndDisableWorkingCapital(ui::Dialog& form) {
@@ -75,7 +75,7 @@ void EnableWorkingCapital(ui::Dialog& form) {
   EnableDateBox(form.control(IDC_WC_SANCTION_DATE), true);
   Colour(form,
          {IDC_LABEL_WC_LIMIT_SANCTIONED, IDC_LABEL_WC_SANCTION_DATE, IDC_LABEL_WC_INTEREST_RATE},
-         kRequiredLabelColor);
+         kMandatoryLabelColor);
   Colour(form, {IDC_LABEL_TC_OUTSTANDING, IDC_LABEL_MORATORIUM, IDC_LABEL_REPAYMENT},
          kOptionalLabelColor);
 }

@@ -2,14 +2,12 @@
 
 #include <array>
 #include <charconv>
+#include <string>
+
+#include "ui/Text.h"
 
 namespace mirsa {
 namespace {
-
-std::string_view AfterBlanks(std::string_view text) {
-  const std::size_t start = text.find_first_not_of(" \t\r\n\v\f");
-  return start == std::string_view::npos ? std::string_view() : text.substr(start);
-}
 
 // from_chars takes no plus sign; after one, a minus sign ends the number.
 std::string_view WithoutPlus(std::string_view text) {
@@ -27,7 +25,8 @@ std::size_t LeadingDigits(std::string_view text, std::size_t from) {
 }  // namespace
 
 double LeadingDecimal(std::string_view text) {
-  text = WithoutPlus(AfterBlanks(text));
+  const std::string trimmed = ui::TrimWhitespace(text);
+  text = WithoutPlus(trimmed);
   // Only a sign, digits and one point: from_chars alone would also read "1e5" and "INF".
   const std::size_t start = !text.empty() && text.front() == '-' ? 1 : 0;
   std::size_t end = LeadingDigits(text, start);
@@ -38,14 +37,16 @@ double LeadingDecimal(std::string_view text) {
 }
 
 int LeadingWhole(std::string_view text) {
-  text = WithoutPlus(AfterBlanks(text));
+  const std::string trimmed = ui::TrimWhitespace(text);
+  text = WithoutPlus(trimmed);
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc() ? value : 0;
 }
 
 bool LeadingWholeIsZero(std::string_view text) {
-  text = WithoutPlus(AfterBlanks(text));
+  const std::string trimmed = ui::TrimWhitespace(text);
+  text = WithoutPlus(trimmed);
   if (!text.empty() && text.front() == '-') text.remove_prefix(1);
   const std::string_view digits = text.substr(0, LeadingDigits(text, 0));
   return digits.find_first_not_of('0') == std::string_view::npos;

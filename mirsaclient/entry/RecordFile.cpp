@@ -6,8 +6,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "mirsaclient/entry/Captions.h"
 #include "mirsaclient/entry/TextValidators.h"
+#include "mirsaclient/resources/Strings.h"
 #include "mirsaclient/shell/FileScrambler.h"
 #include "mirsaclient/shell/ProcessState.h"
 #include "mirsaclient/shell/WorkingDirs.h"

@@ -4,23 +4,22 @@
 #include <array>
 #include <vector>
 
-#include "mirsaclient/entry/Captions.h"
 #include "mirsaclient/entry/DateBoxes.h"
 #include "mirsaclient/entry/Districts.h"
 #include "mirsaclient/entry/FormGroups.h"
-#include "mirsaclient/entry/LabelColors.h"
 #include "mirsaclient/entry/NumberText.h"
 #include "mirsaclient/resources/ApplicationFormIds.h"
+#include "mirsaclient/resources/LabelColors.h"
+#include "mirsaclient/resources/Strings.h"
 #include "mirsaclient/shell/ProcessState.h"
 #include "ui/Dialog.h"
-#include "ui/TextCase.h"
+#include "ui/Text.h"
 #include "ui/Toolkit.h"
 
 namespace mirsa {
 namespace {
 
 constexpr char kSeparator = '|';
-constexpr std::string_view kBlanks = " \t\r\n";
 
 struct ConstitutionCode {
   std::string_view item;  // the combo's item, trimmed
@@ -34,12 +33,6 @@ constexpr std::array<ConstitutionCode, 5> kConstitutionCodes = {{
     {"OTHERS", "O"},
 }};
 constexpr std::string_view kProprietary = "PROPRIETARY";
-
-std::string Trim(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(kBlanks) - first + 1));
-}
 
 // A line break would split the record over two lines, and a separator inside a field would
 // give the line one field too many (the next read drops it as corrupted): each becomes a blank.
@@ -65,14 +58,14 @@ bool HasLineBreak(std::string_view text) {
 std::string BoxValue(ui::Dialog& form, int id, bool cleaned) {
   const std::string typed = form.GetDlgItemText(id);
   const bool broken = HasLineBreak(typed);
-  std::string value = Trim(OnOneLine(typed));
+  std::string value = ui::TrimWhitespace(OnOneLine(typed));
   if (cleaned) std::replace(value.begin(), value.end(), '\'', '`');
   if (cleaned || broken) form.SetDlgItemText(id, value);
   return value;
 }
 
 std::string ConstitutionValue(const ui::Control& combo) {
-  const std::string item = Trim(combo.text());
+  const std::string item = ui::TrimWhitespace(combo.text());
   for (const ConstitutionCode& c : kConstitutionCodes)
     if (ui::EqualIgnoringCase(item, c.item)) return std::string(c.code);
   return item;
@@ -93,17 +86,12 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
   return fields;
 }
 
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() &&
-         ui::EqualIgnoringCase(text.substr(0, prefix.size()), prefix);
-}
-
 // Selects the combo's first item that begins with `text`, without regard to case; none if no
 // item does.
 void SelectStartingWith(ui::Control& combo, std::string_view text) {
   const auto& items = combo.items();
   const auto it = std::find_if(items.begin(), items.end(), [&](const std::string& item) {
-    return StartsWithIgnoringCase(item, text);
+    return ui::StartsWithIgnoringCase(item, text);
   });
   combo.SetSelection(it == items.end() ? -1 : static_cast<int>(it - items.begin()));
 }
@@ -181,10 +169,10 @@ std::string FieldValue(ui::Dialog& form, const RecordFieldRule& rule) {
     case kCleanedText:
       return BoxValue(form, rule.control, true);
     case kDate:
-      return IsDateBoxEmpty(control) ? std::string() : Trim(OnOneLine(control.text()));
+      return IsDateBoxEmpty(control) ? std::string() : ui::TrimWhitespace(OnOneLine(control.text()));
     case kComboText:
     case kFirstItem:
-      return Trim(control.text());
+      return ui::TrimWhitespace(control.text());
     case kGenderCode:
       return control.selection() == 0 ? "M" : control.selection() == 1 ? "F" : "";
     case kConstitutionCode:
@@ -273,8 +261,8 @@ std::span<const RecordFieldRule> RecordMap() {
 
 void ColourRequiredLabels(ui::Dialog& form) {
   for (const RecordFieldRule& rule : kRecordMap)
-    if (rule.requiredAtStart) form.control(rule.label).SetTextColor(kRequiredLabelColor);
-  form.control(IDC_NOTE).SetTextColor(kRequiredLabelColor);
+    if (rule.requiredAtStart) form.control(rule.label).SetTextColor(kMandatoryLabelColor);
+  form.control(IDC_NOTE).SetTextColor(kMandatoryLabelColor);
 }
 
 std::string BuildRecordLine(ui::Dialog& form, const RecordFormState& state,
@@ -309,10 +297,10 @@ bool FillFromRecordLine(ui::Dialog& form, std::string_view line, RecordFormState
   ShowTotalPeriod(form);
   ShowEquityTotal(form);
 
-  const bool proprietary =
-      ui::EqualIgnoringCase(Trim(form.GetDlgItemText(IDC_CONSTITUTION)), kProprietary);
+  const bool proprietary = ui::EqualIgnoringCase(
+      ui::TrimWhitespace(form.GetDlgItemText(IDC_CONSTITUTION)), kProprietary);
   form.control(IDC_LABEL_OTHER_PROMOTERS)
-      .SetTextColor(proprietary ? kOptionalLabelColor : kRequiredLabelColor);
+      .SetTextColor(proprietary ? kOptionalLabelColor : kMandatoryLabelColor);
   return true;
 }
 

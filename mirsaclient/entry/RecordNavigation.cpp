@@ -1,7 +1,7 @@
 // Moving through the new-applications list: First, Previous, Next, Last and Find. The form
 // keeps the list and moves by index; a move parses only the line it shows.
 #include "mirsaclient/entry/ApplicationForm.h"
-#include "mirsaclient/entry/Captions.h"
+#include "mirsaclient/resources/Strings.h"
 #include "mirsaclient/entry/FindDlg.h"
 #include "mirsaclient/entry/RecordNavBar.h"
 #include "mirsaclient/resources/ApplicationFormIds.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "mirsaclient/entry/Captions.h"
+#include "mirsaclient/resources/Strings.h"
 #include "ui/Toolkit.h"
 
 namespace mirsa {

@@ -9,14 +9,12 @@
 
 namespace mirsa {
 
+using ui::IsDigit;
+
 int g_nEarlyDatesAllowed = 1;
 int g_nDateTooEarly = 0;
 
 namespace {
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // The value of a text of digits; nothing for an empty or too long one.
 std::optional<int> DigitsValue(std::string_view digits) {
@@ -46,10 +44,6 @@ bool IsRate(std::string_view text) {
   double value = 0;
   std::from_chars(text.data(), text.data() + text.size(), value);
   return value <= 100.0;
-}
-
-bool IsDigits(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), IsDigit);
 }
 
 bool IsDate(std::string_view text, int earlyDatesAllowed) {

@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "ui/Text.h"
+
 namespace mirsa {
 
 // Set by the date checks before they call IsDate: 1 lets dates before June 2000 pass, 0 does
@@ -20,7 +22,7 @@ int CountChar(std::string_view text, char c);
 bool IsAmount(std::string_view text);
 // An amount whose value is at most 100.
 bool IsRate(std::string_view text);
-bool IsDigits(std::string_view text);
+using ui::IsDigits;  // every character "0" to "9"
 
 // A date "dd/mm/yyyy" that exists in the calendar, lies not after today (platform clock) and,
 // unless early dates are allowed, not before 01/06/2000.

@@ -3,16 +3,16 @@
 #include <stdexcept>
 #include <string>
 
-#include "mirsaclient/parameters/OneLineBoxes.h"
 #include "mirsaclient/resources/ParameterIds.h"
 #include "mirsaclient/resources/PasswordIds.h"
 #include "mirsaclient/resources/PasswordTemplates.h"
+#include "mirsaclient/resources/Strings.h"
+#include "ui/Text.h"
 #include "ui/Toolkit.h"
 
 namespace mirsa {
 namespace {
 
-constexpr const char* kCaption = "TALVO - PARAMETERS";
 // The parameter file keeps a password in at most this many characters.
 constexpr int kPasswordWidth = 19;
 
@@ -32,7 +32,7 @@ CChangePasswordDlg::CChangePasswordDlg(ui::Toolkit& toolkit, ui::Dialog& owner,
       ownerBox_(PasswordBoxOf(target)) {
   // The new password goes into the one-line parameter file.
   for (int id : {IDC_CHANGE_OLD, IDC_CHANGE_NEW, IDC_CHANGE_CONFIRM}) {
-    RefuseFieldSeparator(*this, id);
+    ui::RefuseCharacters(*this, id, "|");
     control(id).SetMaxLength(kPasswordWidth);
   }
 }
@@ -43,7 +43,7 @@ bool CChangePasswordDlg::OnInitDialog() {
 }
 
 void CChangePasswordDlg::Inform(const char* text) {
-  toolkit().MessageBox(text, kCaption, ui::Buttons::Ok, ui::Icon::Information);
+  toolkit().MessageBox(text, kCaptionParametersSpaced, ui::Buttons::Ok, ui::Icon::Information);
 }
 
 void CChangePasswordDlg::OnOK() {

@@ -3,7 +3,6 @@
 namespace mirsa {
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r\n\v\f";
 constexpr std::size_t kGroupDigits = 4;
 
 std::string WithoutLeadingZeros(std::string_view digits) {
@@ -12,13 +11,6 @@ std::string WithoutLeadingZeros(std::string_view digits) {
 }
 
 }  // namespace
-
-std::string TrimBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = text.find_last_not_of(kBlanks);
-  return std::string(text.substr(first, last - first + 1));
-}
 
 MemberCodeGroups SplitMemberCode(std::string_view memberCode) {
   auto group = [memberCode](std::size_t n) {

@@ -6,11 +6,6 @@
 
 namespace mirsa {
 
-inline constexpr std::size_t kMemberCodeDigits = 12;
-
-// Without blanks (white space) on either side.
-std::string TrimBlanks(std::string_view text);
-
 // The bank, zone and branch codes of a 12-character member code: its three groups of four,
 // each without leading zeros (a group of zeros gives an empty code).
 struct MemberCodeGroups {

@@ -4,22 +4,20 @@
 
 #include "mirsaclient/parameters/ChangePasswordDlg.h"
 #include "mirsaclient/parameters/DefaultServerAddress.h"
-#include "mirsaclient/parameters/OneLineBoxes.h"
 #include "mirsaclient/parameters/ParameterChecks.h"
 #include "mirsaclient/resources/LabelColors.h"
 #include "mirsaclient/resources/ParameterIds.h"
 #include "mirsaclient/resources/ParameterTemplate.h"
+#include "mirsaclient/resources/Strings.h"
 #include "mirsaclient/shell/LoginDlg.h"
 #include "mirsaclient/shell/ProcessState.h"
 #include "mirsaclient/shell/StartUp.h"
-#include "ui/TextCase.h"
+#include "ui/Text.h"
 #include "ui/Toolkit.h"
 
 namespace mirsa {
 namespace {
 
-constexpr const char* kCaption = "TALVO-PARAMETERS";
-constexpr const char* kSpacedCaption = "TALVO - PARAMETERS";
 constexpr const char* kDefaultConnectionName = "My Connection";
 
 // Each box with the parameter field it holds and the most characters it takes (0: the box
@@ -109,24 +107,26 @@ constexpr SaveCheck kSaveChecks[] = {
     {[](const SaveInput& in) {
        return !in.memberCode.empty() && !IsWellFormedMemberCode(in.memberCode);
      },
-     "Invalid Member Code - should contain 12 digits", kSpacedCaption, kInformation,
+     "Invalid Member Code - should contain 12 digits", kCaptionParametersSpaced, kInformation,
      IDC_PARAM_MEMBER_CODE},
     {[](const SaveInput& in) { return ui::EqualIgnoringCase(in.maker1, in.maker2); },
-     "Maker1 and Maker2 User ID's are the same - Please use different names", kCaption,
+     "Maker1 and Maker2 User ID's are the same - Please use different names", kCaptionParameters,
      kInformation, IDC_PARAM_MAKER2_ID},
     {[](const SaveInput& in) { return ui::EqualIgnoringCase(in.maker2, in.checker); },
-     "Maker2 and Checker User ID's are the same - Please use different names", kCaption,
+     "Maker2 and Checker User ID's are the same - Please use different names", kCaptionParameters,
      kInformation, IDC_PARAM_CHECKER_ID},
     {[](const SaveInput& in) { return ui::EqualIgnoringCase(in.maker1, in.checker); },
-     "Maker1 and Checker User ID's are the same - Please use different names", kCaption,
+     "Maker1 and Checker User ID's are the same - Please use different names", kCaptionParameters,
      kInformation, IDC_PARAM_CHECKER_ID},
     {[](const SaveInput& in) { return !IsAcceptableEmailId(in.email); }, "Invalid Email ID",
-     kSpacedCaption, kInformation, IDC_PARAM_EMAIL},
+     kCaptionParametersSpaced, kInformation, IDC_PARAM_EMAIL},
     {[](const SaveInput& in) { return IsPlrHundredOrMore(in.plr); },
-     "Rate of interest cannot be greater than or equal to 100", kCaption, kWarning, IDC_PARAM_PLR},
+     "Rate of interest cannot be greater than or equal to 100", kCaptionParameters, kWarning,
+     IDC_PARAM_PLR},
     {[](const SaveInput& in) { return HasInvalidPlrCharacter(in.plr); }, "Invalid PLR value",
-     kCaption, kWarning, IDC_PARAM_PLR},
-    {AnyMandatoryEmpty, "Please enter all mandatory fields", kSpacedCaption, kInformation, 0},
+     kCaptionParameters, kWarning, IDC_PARAM_PLR},
+    {AnyMandatoryEmpty, "Please enter all mandatory fields", kCaptionParametersSpaced, kInformation,
+     0},
 };
 
 }  // namespace
@@ -135,7 +135,7 @@ CParameterDlg::CParameterDlg(ui::Toolkit& toolkit) : ui::Dialog(toolkit, Paramet
   for (int id : kMandatoryLabels) mandatoryLabels_.emplace_back(control(id));
   SetKeyPreview([this](ui::Control* focused, ui::Key& key) { FilterKey(focused, key); });
   for (const ParameterBox& box : kBoxes) {
-    if (box.id != IDC_PARAM_SERVER_ADDRESS) RefuseFieldSeparator(*this, box.id);
+    if (box.id != IDC_PARAM_SERVER_ADDRESS) ui::RefuseCharacters(*this, box.id, "|");
   }
   On(IDC_PARAM_MEMBER_CODE, ui::Event::FocusOut, [this] { OnMemberCodeKillFocus(); });
   On(IDC_PARAM_ADDRESS, ui::Event::Change, [this] {
@@ -209,7 +209,7 @@ void CParameterDlg::FocusBox(int id) {
 }
 
 void CParameterDlg::OnMemberCodeKillFocus() {
-  const std::string memberCode = TrimBlanks(GetDlgItemText(IDC_PARAM_MEMBER_CODE));
+  const std::string memberCode = ui::TrimWhitespace(GetDlgItemText(IDC_PARAM_MEMBER_CODE));
   // An empty box has nothing to correct yet; Save's mandatory check still refuses it.
   if (memberCode.empty()) return;
   if (IsWellFormedMemberCode(memberCode)) {
@@ -222,7 +222,7 @@ void CParameterDlg::OnMemberCodeKillFocus() {
   const ui::Answer answer = toolkit().MessageBox(
       "Invalid MemberCode - should conatin 12 digits - to Correct press OK,to close form press "
       "Cancel",
-      kCaption, ui::Buttons::OkCancel, ui::Icon::Information);
+      kCaptionParameters, ui::Buttons::OkCancel, ui::Icon::Information);
   if (answer == ui::Answer::Ok) {
     SetFocus(IDC_PARAM_MEMBER_CODE);
     return;
@@ -257,16 +257,16 @@ ParameterSet CParameterDlg::BoxesToParameters() const {
 
 void CParameterDlg::OnSave() {
   const SaveInput input{
-      .memberCode = TrimBlanks(GetDlgItemText(IDC_PARAM_MEMBER_CODE)),
+      .memberCode = ui::TrimWhitespace(GetDlgItemText(IDC_PARAM_MEMBER_CODE)),
       .bankName = GetDlgItemText(IDC_PARAM_BANK_NAME),
-      .maker1 = TrimBlanks(GetDlgItemText(IDC_PARAM_MAKER1_ID)),
-      .maker2 = TrimBlanks(GetDlgItemText(IDC_PARAM_MAKER2_ID)),
-      .checker = TrimBlanks(GetDlgItemText(IDC_PARAM_CHECKER_ID)),
+      .maker1 = ui::TrimWhitespace(GetDlgItemText(IDC_PARAM_MAKER1_ID)),
+      .maker2 = ui::TrimWhitespace(GetDlgItemText(IDC_PARAM_MAKER2_ID)),
+      .checker = ui::TrimWhitespace(GetDlgItemText(IDC_PARAM_CHECKER_ID)),
       .maker1Password = GetDlgItemText(IDC_PARAM_MAKER1_PASSWORD),
       .maker2Password = GetDlgItemText(IDC_PARAM_MAKER2_PASSWORD),
       .checkerPassword = GetDlgItemText(IDC_PARAM_CHECKER_PASSWORD),
       .email = GetDlgItemText(IDC_PARAM_EMAIL),
-      .plr = TrimBlanks(GetDlgItemText(IDC_PARAM_PLR)),
+      .plr = ui::TrimWhitespace(GetDlgItemText(IDC_PARAM_PLR)),
   };
   // These copies are made before the checks and stay when the save is refused.
   g_strServerAddress = GetDlgItemText(IDC_PARAM_SERVER_ADDRESS);
@@ -283,11 +283,11 @@ void CParameterDlg::OnSave() {
   if (!WriteParameterFile(BoxesToParameters())) {
     // Saying "saved" over a file that is not there would lock the branch out at the next login.
     Inform("The parameter file could not be written - the details have not been saved",
-           kSpacedCaption, ui::Icon::Warning);
+           kCaptionParametersSpaced, ui::Icon::Warning);
     return;
   }
   if (IsFirstRun()) {
-    Inform("Parameter file created successfully", kSpacedCaption);
+    Inform("Parameter file created successfully", kCaptionParametersSpaced);
     passwordsChanged_ = false;
     saved_ = true;
     EndDialog(ui::IDOK);
@@ -295,7 +295,7 @@ void CParameterDlg::OnSave() {
     login.DoModal();
     return;
   }
-  Inform("Details saved successfully", kSpacedCaption);
+  Inform("Details saved successfully", kCaptionParametersSpaced);
   saved_ = true;
   passwordsChanged_ = false;
   EndDialog(ui::IDOK);
@@ -305,7 +305,7 @@ void CParameterDlg::OnCloseButton() {
   if (passwordsChanged_) {
     if (toolkit().MessageBox("Closing now will not register changes made to any passwords.\nTo "
                              "save changes press Cancel and then Save",
-                             kCaption, ui::Buttons::OkCancel,
+                             kCaptionParameters, ui::Buttons::OkCancel,
                              ui::Icon::Question) == ui::Answer::Ok) {
       passwordsChanged_ = false;
       EndDialog(ui::IDCANCEL);
@@ -316,7 +316,7 @@ void CParameterDlg::OnCloseButton() {
   if (firstRun && !saved_) {
     if (toolkit().MessageBox(
             "Details have not been saved.Closing now will close the application - Continue?",
-            kCaption, ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes) {
+            kCaptionParameters, ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes) {
       EndDialog(ui::IDCANCEL);
       toolkit().EndProcess(0);
     }
@@ -334,7 +334,7 @@ void CParameterDlg::OnCloseButton() {
       EndDialog(ui::IDCANCEL);
       return;
     }
-    if (toolkit().MessageBox("Close without saving?", kCaption, ui::Buttons::YesNo,
+    if (toolkit().MessageBox("Close without saving?", kCaptionParameters, ui::Buttons::YesNo,
                              ui::Icon::Question) == ui::Answer::Yes) {
       passwordsChanged_ = false;
       EndDialog(ui::IDCANCEL);
@@ -347,7 +347,7 @@ void CParameterDlg::OnCloseButton() {
   }
   if (toolkit().MessageBox(
           "Some Mandatory fields are missing.Closing now will close the application.Continue?",
-          kCaption, ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes) {
+          kCaptionParameters, ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes) {
     EndDialog(ui::IDCANCEL);
     toolkit().EndProcess(0);
   }

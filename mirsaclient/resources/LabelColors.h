@@ -1,5 +1,6 @@
 #pragma once
-// The colours the client's colour labels take (ui/ColorLabel.h).
+// The colours of the client's labels (ui/ColorLabel.h): red marks a mandatory box, black an
+// optional one.
 
 #include "ui/Types.h"
 

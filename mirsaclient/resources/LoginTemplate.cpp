@@ -1,13 +1,14 @@
 #include "mirsaclient/resources/LoginTemplate.h"
 
 #include "mirsaclient/resources/LoginIds.h"
+#include "mirsaclient/resources/Strings.h"
 
 namespace mirsa {
 
 using ui::ControlKind;
 
 ui::DialogTemplate LoginTemplate() {
-  ui::DialogTemplate t{.resourceId = IDD_LOGIN, .caption = "TALVORA", .size = {186, 92}};
+  ui::DialogTemplate t{.resourceId = IDD_LOGIN, .caption = kDialogTitle, .size = {186, 92}};
   t.controls = {
       {.kind = ControlKind::Label, .text = " User Name :", .rect = {14, 20, 52, 10}},
       {.kind = ControlKind::Edit, .id = IDC_LOGIN_USERNAME, .rect = {70, 18, 100, 13}},

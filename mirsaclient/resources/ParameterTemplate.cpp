@@ -1,6 +1,7 @@
 #include "mirsaclient/resources/ParameterTemplate.h"
 
 #include "mirsaclient/resources/ParameterIds.h"
+#include "mirsaclient/resources/Strings.h"
 
 namespace mirsa {
 namespace {
@@ -36,7 +37,7 @@ constexpr ControlStyle kReadOnly{.readOnly = true};
 // Each label comes just before its box, so that the box takes it as its accessible name; the
 // order of the boxes is the tab order.
 ui::DialogTemplate ParameterTemplate() {
-  ui::DialogTemplate t{.resourceId = IDD_PARAMETERS, .caption = "TALVORA", .size = {440, 290}};
+  ui::DialogTemplate t{.resourceId = IDD_PARAMETERS, .caption = kDialogTitle, .size = {440, 290}};
   t.controls = {
       Label("PARAMETER MAINTENANCE", {160, 5, 120, 10}),
       Group("Parameters", {7, 17, 426, 108}),

@@ -1,13 +1,15 @@
 #include "mirsaclient/resources/PasswordTemplates.h"
 
 #include "mirsaclient/resources/PasswordIds.h"
+#include "mirsaclient/resources/Strings.h"
 
 namespace mirsa {
 
 using ui::ControlKind;
 
 ui::DialogTemplate ChangePasswordTemplate() {
-  ui::DialogTemplate t{.resourceId = IDD_CHANGE_PASSWORD, .caption = "TALVORA", .size = {170, 112}};
+  ui::DialogTemplate t{
+      .resourceId = IDD_CHANGE_PASSWORD, .caption = kDialogTitle, .size = {170, 112}};
   t.controls = {
       {.kind = ControlKind::Label, .text = "CHANGE PASSWORD", .rect = {50, 7, 80, 10}},
       {.kind = ControlKind::Label, .text = "Old :", .rect = {14, 26, 40, 9}},

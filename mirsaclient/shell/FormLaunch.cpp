@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "mirsaclient/entry/ApplicationForm.h"
-#include "mirsaclient/entry/Captions.h"
+#include "mirsaclient/resources/Strings.h"
 #include "mirsaclient/entry/Districts.h"
 #include "mirsaclient/entry/RecordNavBar.h"
 #include "mirsaclient/entry/checks/CheckState.h"

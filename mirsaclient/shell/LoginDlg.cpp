@@ -2,6 +2,7 @@
 
 #include "mirsaclient/resources/LoginIds.h"
 #include "mirsaclient/resources/LoginTemplate.h"
+#include "mirsaclient/resources/Strings.h"
 #include "mirsaclient/shell/ParameterFile.h"
 #include "mirsaclient/shell/ProcessState.h"
 #include "ui/TextCase.h"
@@ -11,7 +12,6 @@ namespace mirsa {
 namespace {
 
 constexpr int kLoginAttempts = 3;
-constexpr const char* kLoginCaption = "TALVO - LOGIN";
 
 // The server address up to its first character that is neither a digit nor '.'.
 std::string CutServerAddress(const std::string& address) {
@@ -71,10 +71,10 @@ void CLoginDlg::OnOK() {
       toolkit().MessageBox(g_strUserRole == kRoleChecker
                                ? "You have successfully logged in with CHECKER privileges"
                                : "You have successfully logged in with MAKER privileges",
-                           "TALVO-LOGIN", ui::Buttons::Ok, ui::Icon::Information);
+                           kCaptionLogin, ui::Buttons::Ok, ui::Icon::Information);
       return;
     }
-    toolkit().MessageBox("Incorrect Password", kLoginCaption, ui::Buttons::Ok,
+    toolkit().MessageBox("Incorrect Password", kCaptionLoginSpaced, ui::Buttons::Ok,
                          ui::Icon::Information);
     if (account.id == kMaker1Id) {
       SetDlgItemText(IDC_LOGIN_PASSWORD, "");
@@ -83,14 +83,15 @@ void CLoginDlg::OnOK() {
     CountFailure();
     return;
   }
-  toolkit().MessageBox("Invalid UserName", kLoginCaption, ui::Buttons::Ok, ui::Icon::Information);
+  toolkit().MessageBox("Invalid UserName", kCaptionLoginSpaced, ui::Buttons::Ok,
+                       ui::Icon::Information);
   CountFailure();
   SetFocus(IDC_LOGIN_USERNAME);
 }
 
 void CLoginDlg::CountFailure() {
   if (++g_nFailedLogins != kLoginAttempts) return;
-  toolkit().MessageBox("Quitting Application", kLoginCaption, ui::Buttons::Ok,
+  toolkit().MessageBox("Quitting Application", kCaptionLoginSpaced, ui::Buttons::Ok,
                        ui::Icon::Information);
   toolkit().EndProcess(0);
 }

@@ -136,7 +136,7 @@ void CMainFrame::OnContextHelpClick() {
 }
 
 void CMainFrame::OnCloseRequest() {
-  if (toolkit().MessageBox("Are you sure you want to exit?", "TALVO", ui::Buttons::YesNo,
+  if (toolkit().MessageBox("Are you sure you want to exit?", kCaptionTalvo, ui::Buttons::YesNo,
                            ui::Icon::Question) != ui::Answer::Yes)
     return;
   if (g_bFormOpen && g_pApplicationForm) g_pApplicationForm->CloseProcedure();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "mirsaclient/resources/Strings.h"
 #include "ui/FrameWindow.h"
 
 namespace mirsa {
@@ -16,7 +17,6 @@ class CApplicationForm;
 class CRecordNavBar;
 
 inline constexpr ui::Color kViewBackground = ui::Rgb(100, 100, 100);
-inline constexpr const char* kWindowTitle = "TALVOClient";
 inline constexpr const char* kDocumentTitle = "Korvex";
 inline constexpr int IDR_MAINFRAME_ICON = 147;
 inline constexpr const char* kHelpFileName = "MIRSAKORVEXHELP.CHM";

@@ -4,12 +4,14 @@
 #include <system_error>
 
 #include "mirsaclient/parameters/ParameterDlg.h"
+#include "mirsaclient/resources/Strings.h"
 #include "mirsaclient/shell/LoginDlg.h"
 #include "mirsaclient/shell/MIRSAClientApp.h"
 #include "mirsaclient/shell/ParameterFile.h"
 #include "mirsaclient/shell/WorkingDirs.h"
 #include "platform/CaseBlindPath.h"
 #include "platform/FolderLock.h"
+#include "ui/Text.h"
 #include "ui/Toolkit.h"
 
 namespace mirsa {
@@ -56,8 +58,7 @@ void RunFirstRunParameterMaintenance(ui::Toolkit& toolkit) {
 }  // namespace
 
 bool IsWellFormedMemberCode(const std::string& memberCode) {
-  return memberCode.size() == kMemberCodeLength &&
-         memberCode.find_first_not_of("0123456789") == std::string::npos;
+  return memberCode.size() == kMemberCodeLength && ui::IsDigits(memberCode);
 }
 
 void RunStartUpSequence(ui::Toolkit& toolkit, platform::FolderLock& folderLock) {
@@ -72,7 +73,7 @@ void RunStartUpSequence(ui::Toolkit& toolkit, platform::FolderLock& folderLock) 
   const std::string memberCode = parameters ? (*parameters)[kMemberCode] : std::string();
   if (!IsWellFormedMemberCode(memberCode)) {
     toolkit.MessageBox("The parameter file is improperly formatted - please re-create it",
-                       "TALVO-LOGIN", ui::Buttons::Ok, ui::Icon::Information);
+                       kCaptionLogin, ui::Buttons::Ok, ui::Icon::Information);
     std::error_code ec;
     fs::remove(ParameterFilePath(), ec);
     RunFirstRunParameterMaintenance(toolkit);

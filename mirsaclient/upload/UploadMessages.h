@@ -2,7 +2,7 @@
 // The upload's texts: messages with their captions, the status texts, and the names and
 // credentials of the transfer.
 
-#include "mirsaclient/entry/Captions.h"  // "TALVO" and "TALVO-Client"
+#include "mirsaclient/resources/Strings.h"  // "TALVO" and "TALVO-Client"
 
 namespace mirsa {
 

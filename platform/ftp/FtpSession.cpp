@@ -12,21 +12,12 @@
 #include <vector>
 
 #include "platform/AtomicFile.h"
+#include "platform/NetworkLayer.h"
 #include "platform/TextMode.h"
 
 namespace platform {
 
 namespace {
-
-// libcurl's process-wide start-up, done once before the first handle (thread-safe since the
-// object is a function-local static).
-void EnsureCurlStarted() {
-  struct CurlGlobal {
-    CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-    ~CurlGlobal() { curl_global_cleanup(); }
-  };
-  static const CurlGlobal global;
-}
 
 // The server's replies during one operation, as libcurl passes them on line by line.
 struct ReplyLog {
@@ -196,7 +187,7 @@ struct FtpSession::Request {
 };
 
 FtpSession::FtpSession(FtpSettings settings) : settings_(std::move(settings)) {
-  EnsureCurlStarted();
+  StartNetworkLayer();
 }
 
 FtpResult FtpSession::Perform(Request& request) {

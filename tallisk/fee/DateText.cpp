@@ -1,8 +1,7 @@
 #include "tallisk/fee/DateText.h"
 
-#include <cctype>
-
 #include "tallisk/records/NumberText.h"
+#include "ui/Text.h"
 
 namespace tallisk {
 namespace {
@@ -12,7 +11,7 @@ std::optional<int> ReadNumber(std::string_view text, std::size_t& at, std::size_
                               std::size_t maxDigits) {
   int value = 0;
   std::size_t n = 0;
-  while (at < text.size() && n < maxDigits && std::isdigit(static_cast<unsigned char>(text[at]))) {
+  while (at < text.size() && n < maxDigits && ui::IsDigit(text[at])) {
     value = value * 10 + (text[at++] - '0');
     ++n;
   }
@@ -22,8 +21,9 @@ std::optional<int> ReadNumber(std::string_view text, std::size_t& at, std::size_
 
 }  // namespace
 
-std::optional<std::chrono::year_month_day> ParseDate(std::string_view text) {
-  text = Trimmed(text);
+std::optional<std::chrono::year_month_day> ParseDate(std::string_view typed) {
+  const std::string trimmed = ui::TrimWhitespace(typed);
+  const std::string_view text = trimmed;
   std::size_t at = 0;
   const auto day = ReadNumber(text, at, 1, 2);
   if (!day || at >= text.size() || text[at++] != '/') return std::nullopt;

@@ -5,6 +5,7 @@
 
 #include "tallisk/fee/DateText.h"
 #include "tallisk/records/NumberText.h"
+#include "ui/Text.h"
 
 namespace tallisk {
 
@@ -26,7 +27,7 @@ double RoundHalfToEven(double value) {
 double ServiceFee(const FeeInputs& in, std::chrono::year_month_day asOn) {
   const double termCredit = std::min(in.termCreditOutstanding, in.termCreditSanctioned);
   const double workingCapital = std::min(in.workingCapitalOutstanding, in.workingCapitalSanctioned);
-  if (Trimmed(in.coverStartDate).empty()) return 0.0;
+  if (ui::TrimWhitespace(in.coverStartDate).empty()) return 0.0;
   const int days = CoveredDays(in.coverStartDate, asOn);
   // A cover that starts after the as-on date ran no day of the year: no fee, never a credit.
   if (days <= 0) return 0.0;

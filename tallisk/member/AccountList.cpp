@@ -5,6 +5,7 @@
 #include "platform/TextMode.h"
 #include "tallisk/records/NumberText.h"
 #include "tallisk/records/TextLines.h"
+#include "ui/Text.h"
 #include "ui/TextCase.h"
 
 namespace tallisk {
@@ -67,9 +68,9 @@ AccountList::LoadResult AccountList::Load(const std::filesystem::path& file) {
       return {false, "Line " + std::to_string(lineNumber) + " of " + file.filename().string() +
                          " has fewer than six fields"};
     }
-    entries_.push_back({std::string(Trimmed(fields[0])), std::string(Trimmed(fields[1])),
-                        std::string(Trimmed(fields[2])), std::string(Trimmed(fields[3])),
-                        std::string(Trimmed(fields[4])), std::string(Trimmed(fields[5]))});
+    entries_.push_back({ui::TrimWhitespace(fields[0]), ui::TrimWhitespace(fields[1]),
+                        ui::TrimWhitespace(fields[2]), ui::TrimWhitespace(fields[3]),
+                        ui::TrimWhitespace(fields[4]), ui::TrimWhitespace(fields[5])});
     Index(entries_.size() - 1);
   }
   loaded_ = true;
@@ -78,7 +79,7 @@ AccountList::LoadResult AccountList::Load(const std::filesystem::path& file) {
 
 std::optional<std::size_t> AccountList::FindTvpan(std::string_view tvpan) const {
   if (!loaded_) return std::nullopt;
-  const auto it = firstOfTvpan_.find(ui::ToUpper(Trimmed(tvpan)));
+  const auto it = firstOfTvpan_.find(ui::ToUpper(ui::TrimWhitespace(tvpan)));
   if (it == firstOfTvpan_.end()) return std::nullopt;
   return it->second.first;
 }
@@ -92,7 +93,7 @@ bool AccountList::MemberKnown(std::string_view memberId, std::string_view curren
 
 bool AccountList::TvpanOfBank(std::string_view bankId, std::string_view tvpan) const {
   if (!loaded_) return true;
-  const std::string_view wanted = Trimmed(tvpan);
+  const std::string wanted = ui::TrimWhitespace(tvpan);
   const auto it = firstOfTvpan_.find(ui::ToUpper(wanted));
   if (it == firstOfTvpan_.end()) return false;
   for (std::uint32_t i = it->second.first; i != kNoEntry; i = nextOfTvpan_[i]) {

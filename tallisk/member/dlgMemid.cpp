@@ -5,6 +5,7 @@
 #include "tallisk/member/MemberSearch.h"
 #include "tallisk/member/dlgMemidLayout.h"
 #include "tallisk/records/NumberText.h"
+#include "ui/Text.h"
 
 namespace tallisk {
 
@@ -29,7 +30,7 @@ dlgMemid::dlgMemid(ui::Toolkit& toolkit, const ProgramFiles& files)
 }
 
 std::string dlgMemid::PaddedId(std::string_view text) {
-  std::string id(Trimmed(text));
+  std::string id(ui::TrimWhitespace(text));
   if (id.size() < 4) id.insert(0, 4 - id.size(), '0');
   return id;
 }

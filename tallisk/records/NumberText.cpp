@@ -1,29 +1,19 @@
 #include "tallisk/records/NumberText.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include "ui/Text.h"
 
 namespace tallisk {
 namespace {
 
+using ui::IsDigit;
+
 constexpr int kSignificantDigits = 15;
 
-bool IsDigit(char c) {
-  return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
-
 }  // namespace
-
-std::string_view Trimmed(std::string_view text) {
-  constexpr std::string_view kWhite = " \t\r\n\v\f";
-  const auto first = text.find_first_not_of(kWhite);
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(kWhite);
-  return text.substr(first, last - first + 1);
-}
 
 std::string FormatNumber(double value) {
   if (!std::isfinite(value)) return "0";
@@ -55,8 +45,9 @@ std::string FormatNumber(double value) {
   return negative ? "-" + plain : plain;
 }
 
-std::optional<double> ParseNumber(std::string_view text) {
-  text = Trimmed(text);
+std::optional<double> ParseNumber(std::string_view typed) {
+  const std::string trimmed = ui::TrimWhitespace(typed);
+  const std::string_view text = trimmed;
   std::size_t i = 0;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';

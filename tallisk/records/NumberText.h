@@ -26,7 +26,4 @@ inline double NumberOrZero(std::string_view text) {
   return ParseNumber(text).value_or(0.0);
 }
 
-// Surrounding white space (blanks, tabs, line breaks) removed.
-std::string_view Trimmed(std::string_view text);
-
 }  // namespace tallisk

@@ -5,6 +5,7 @@
 
 #include "platform/TextMode.h"
 #include "tallisk/records/NumberText.h"
+#include "ui/Text.h"
 
 namespace tallisk {
 
@@ -34,7 +35,7 @@ std::vector<std::string_view> ListLines(std::string_view text) {
 }
 
 bool IsBlankLine(std::string_view line) {
-  return Trimmed(line).empty();
+  return ui::TrimWhitespace(line).empty();
 }
 
 void SplitFields(std::string_view line, std::vector<std::string_view>& fields) {

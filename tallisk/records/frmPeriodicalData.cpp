@@ -6,8 +6,8 @@
 #include "tallisk/fee/CoverStatus.h"
 #include "tallisk/fee/DateText.h"
 #include "tallisk/records/NumberText.h"
-#include "tallisk/records/PeriodicalDataLayout.h"
 #include "tallisk/records/TextLines.h"
+#include "tallisk/records/frmPeriodicalDataLayout.h"
 #include "ui/Toolkit.h"
 
 namespace tallisk {

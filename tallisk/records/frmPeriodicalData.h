@@ -61,7 +61,7 @@ class frmPeriodicalData : public ui::Dialog {
   void ShowCounts();
   void Unload();
 
-  // Field entry (PeriodicalFieldEntry.cpp).
+  // Field entry (frmPeriodicalDataFields.cpp).
   void WireFieldEntry();
   void TvpanGotFocus();
   void BranchNameGotFocus();
@@ -77,7 +77,7 @@ class frmPeriodicalData : public ui::Dialog {
   FeeInputs FormFeeInputs() const;
   std::string YearPrefix() const;
 
-  // The record commands (PeriodicalRecordCommands.cpp).
+  // The record commands (frmPeriodicalDataCommands.cpp).
   void WireCommands();
   void OnAddSave();
   void OnEditSave();
@@ -95,7 +95,7 @@ class frmPeriodicalData : public ui::Dialog {
   double TotalFee() const;
   void SetTotalFee(double total);
 
-  // The payment details and the upload (PeriodicalPayment.cpp).
+  // The payment details and the upload (upload/frmPeriodicalDataPayment.cpp).
   void WirePayment();
   void ShowPaymentFrame(bool show);
   void OnPmtDetails();

@@ -1,14 +1,15 @@
 #include "tallisk/upload/PaymentDetails.h"
 
 #include "tallisk/records/NumberText.h"
+#include "ui/Text.h"
 
 namespace tallisk {
 
 std::optional<PaymentFault> CheckPayment(const PaymentDetails& payment,
                                          std::string_view totalFeeText) {
-  if (Trimmed(payment.ddNumber).empty())
+  if (ui::TrimWhitespace(payment.ddNumber).empty())
     return PaymentFault{PaymentBox::DDNumber, "Please Enter Demand Draft No"};
-  if (Trimmed(payment.ddDate).empty())
+  if (ui::TrimWhitespace(payment.ddDate).empty())
     return PaymentFault{PaymentBox::DDDate, "Please Enter Demand Draft Date"};
   if (payment.amountPaid != totalFeeText) {
     return PaymentFault{PaymentBox::AmountPaid,
@@ -18,8 +19,7 @@ std::optional<PaymentFault> CheckPayment(const PaymentDetails& payment,
 }
 
 std::string PaymentLine(const PaymentDetails& payment) {
-  return "END|" + std::string(Trimmed(payment.ddNumber)) + "|" +
-         std::string(Trimmed(payment.ddDate));
+  return "END|" + ui::TrimWhitespace(payment.ddNumber) + "|" + ui::TrimWhitespace(payment.ddDate);
 }
 
 std::string RemoteName(std::string_view memberId, std::chrono::year_month_day date) {

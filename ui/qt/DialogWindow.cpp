@@ -27,6 +27,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "ui/Text.h"
 #include "ui/Toolkit.h"
 #include "ui/qt/KeyMapping.h"
 #include "ui/qt/QtBackend.h"

@@ -10,7 +10,7 @@
 // end: no second trip.
 #include <string>
 
-#include "mirsaclient/entry/Captions.h"
+#include "mirsaclient/resources/Strings.h"
 #include "mirsaclient/entry/DateBoxes.h"
 #include "mirsaclient/entry/NumberText.h"
 #include "mirsaclient/entry/TextValidators.h"

@@ -1,6 +1,6 @@
 // The field checks of the project outlay, equity and other-details boxes, one row per box and
 // event, in the form's entry order. Amounts are compared with amounts at full precision.
-#include "mirsaclient/entry/Captions.h"
+#include "mirsaclient/resources/Strings.h"
 #include "mirsaclient/entry/NumberText.h"
 #include "mirsaclient/entry/TextValidators.h"
 #include "mirsaclient/entry/checks/EntryFormView.h"

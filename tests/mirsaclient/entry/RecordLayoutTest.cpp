@@ -10,9 +10,9 @@
 #include "mirsaclient/entry/DateBoxes.h"
 #include "mirsaclient/entry/Districts.h"
 #include "mirsaclient/entry/FormGroups.h"
-#include "mirsaclient/entry/LabelColors.h"
 #include "mirsaclient/entry/TextValidators.h"
 #include "mirsaclient/resources/ApplicationFormIds.h"
+#include "mirsaclient/resources/LabelColors.h"
 #include "mirsaclient/shell/ProcessState.h"
 #include "tests/mirsaclient/entry/EntryFixture.h"
 
@@ -207,7 +207,7 @@ TEST_F(RecordLayout, TheLabelsOfTheBoxesRequiredFromTheStartTurnRed) {
                              IDC_LABEL_IT_PAN};
   for (const auto& c : form.controls()) {
     if (c->kind() != ui::ControlKind::Label || c->id() == 0) continue;
-    EXPECT_EQ(c->textColor() == kRequiredLabelColor, red.count(c->id()) == 1) << c->id();
+    EXPECT_EQ(c->textColor() == kMandatoryLabelColor, red.count(c->id()) == 1) << c->id();
   }
 }
 
@@ -319,7 +319,7 @@ TEST_F(RecordLayout, FillingSetsTheCodedBoxes) {
   EXPECT_EQ(form.GetDlgItemText(IDC_DISTRICT), "PUNE");
   EXPECT_EQ(form.control(IDC_CONSTITUTION).selection(), 1);
   EXPECT_TRUE(form.control(IDC_OTHER_PROMOTERS).enabled());
-  EXPECT_EQ(form.control(IDC_LABEL_OTHER_PROMOTERS).textColor(), kRequiredLabelColor);
+  EXPECT_EQ(form.control(IDC_LABEL_OTHER_PROMOTERS).textColor(), kMandatoryLabelColor);
   EXPECT_EQ(form.GetDlgItemText(IDC_INCORPORATION_DATE), "12/07/1995");
   EXPECT_TRUE(form.control(IDC_EXISTING_UNIT).checked());
   EXPECT_FALSE(form.control(IDC_NEW_UNIT).checked());

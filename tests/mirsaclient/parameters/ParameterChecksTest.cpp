@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/Text.h"
+
 namespace {
 
 using namespace mirsa;
@@ -35,8 +37,8 @@ TEST(ParameterChecks, MemberCodeGroupsLoseTheirLeadingZeros) {
 }
 
 TEST(ParameterChecks, TrimmingEmailIdsAndOneLineFields) {
-  EXPECT_EQ(TrimBlanks("  a b \t"), "a b");
-  EXPECT_EQ(TrimBlanks("   "), "");
+  EXPECT_EQ(ui::TrimWhitespace("  a b \t"), "a b");
+  EXPECT_EQ(ui::TrimWhitespace("   "), "");
   EXPECT_TRUE(IsAcceptableEmailId(""));
   EXPECT_TRUE(IsAcceptableEmailId("a@b"));
   EXPECT_FALSE(IsAcceptableEmailId("a.b"));

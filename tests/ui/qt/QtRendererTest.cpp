@@ -805,6 +805,8 @@ TEST(KeyMapping, QtKeysBecomeTheModelsKeys) {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  // Off screen unless told otherwise, also when CTest only asks for the list of tests.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);  // the windows need one, for every test
   return RUN_ALL_TESTS();
 }

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "mirsaclient/entry/Captions.h"
+#include "mirsaclient/resources/Strings.h"
 #include "mirsaclient/entry/RecordLayout.h"
 #include "mirsaclient/entry/TextValidators.h"
 #include "mirsaclient/entry/checks/SharedProcedures.h"

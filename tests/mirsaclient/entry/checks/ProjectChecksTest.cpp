@@ -1,7 +1,7 @@
 // The field checks of the project outlay, equity and other-details boxes, as scripted sessions.
 #include <gtest/gtest.h>
 
-#include "mirsaclient/entry/Captions.h"
+#include "mirsaclient/resources/Strings.h"
 #include "tests/mirsaclient/entry/checks/CheckedFormFixture.h"
 
 namespace mirsa_test {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mirsaclient/entry/Captions.h"
+#include "mirsaclient/resources/Strings.h"
 #include "mirsaclient/entry/TextValidators.h"
 #include "tests/mirsaclient/entry/checks/CheckedFormFixture.h"
 

@@ -3,7 +3,7 @@
 // and the application that results is saved.
 #include <gtest/gtest.h>
 
-#include "mirsaclient/entry/Captions.h"
+#include "mirsaclient/resources/Strings.h"
 #include "mirsaclient/entry/checks/SharedProcedures.h"
 #include "tests/mirsaclient/entry/FormFixture.h"
 

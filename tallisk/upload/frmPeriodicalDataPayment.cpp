@@ -5,8 +5,8 @@
 
 #include "platform/Clock.h"
 #include "tallisk/MsgBox.h"
-#include "tallisk/records/PeriodicalDataLayout.h"
 #include "tallisk/records/frmPeriodicalData.h"
+#include "tallisk/records/frmPeriodicalDataLayout.h"
 #include "tallisk/upload/PaymentDetails.h"
 
 namespace tallisk {

@@ -1,7 +1,7 @@
 // The start of the calculator and the member ID dialog.
 #include <gtest/gtest.h>
 
-#include "tallisk/member/StartUp.h"
+#include "tallisk/member/TalliskApp.h"
 #include "tallisk/member/dlgMemid.h"
 #include "tallisk/member/dlgMemidLayout.h"
 #include "tests/support/LockHolder.h"

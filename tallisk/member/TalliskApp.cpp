@@ -1,4 +1,4 @@
-#include "tallisk/member/StartUp.h"
+#include "tallisk/member/TalliskApp.h"
 
 #include <system_error>
 

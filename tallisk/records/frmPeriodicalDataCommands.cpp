@@ -3,8 +3,9 @@
 #include "tallisk/MsgBox.h"
 #include "tallisk/member/AccountList.h"
 #include "tallisk/records/NumberText.h"
-#include "tallisk/records/PeriodicalDataLayout.h"
 #include "tallisk/records/frmPeriodicalData.h"
+#include "tallisk/records/frmPeriodicalDataLayout.h"
+#include "ui/Text.h"
 #include "ui/TextCase.h"
 #include "ui/Toolkit.h"
 
@@ -50,8 +51,8 @@ void frmPeriodicalData::OnCancelClose() {
 }
 
 void frmPeriodicalData::Add() {
-  const std::string ids = std::string(Trimmed(T(txtBankID))) + std::string(Trimmed(T(txtZoneID))) +
-                          std::string(Trimmed(T(txtBranchID)));
+  const std::string ids = ui::TrimWhitespace(T(txtBankID)) + ui::TrimWhitespace(T(txtZoneID)) +
+                          ui::TrimWhitespace(T(txtBranchID));
   if (!ids.empty()) {
     Enable(fraAcctDetails, true);
     SetFocus(txtTVPAN);
@@ -71,7 +72,8 @@ void frmPeriodicalData::Add() {
 
 bool frmPeriodicalData::CheckRecord() {
   const AccountList& accounts = session_.accounts;
-  if (Trimmed(T(txtZoneID)).empty() || Trimmed(T(txtBranchID)).empty() || T(txtBankID) == "0000") {
+  if (ui::TrimWhitespace(T(txtZoneID)).empty() || ui::TrimWhitespace(T(txtBranchID)).empty() ||
+      T(txtBankID) == "0000") {
     MsgBox(toolkit(), "Invalid MemberID");
     return false;
   }
@@ -91,16 +93,16 @@ bool frmPeriodicalData::CheckRecord() {
     SetFocus(txtTVPAN);
     return false;
   }
-  if (Trimmed(T(txtSSIName)).empty()) {
+  if (ui::TrimWhitespace(T(txtSSIName)).empty()) {
     MsgBox(toolkit(), "Please enter SSI Name");
-    Set(txtSSIName, Trimmed(T(txtSSIName)));
+    Set(txtSSIName, ui::TrimWhitespace(T(txtSSIName)));
     Enable(txtSSIName, true);
     SetFocus(txtSSIName);
     return false;
   }
-  if (Trimmed(T(txtBranchName)).empty()) {
+  if (ui::TrimWhitespace(T(txtBranchName)).empty()) {
     MsgBox(toolkit(), "Please enter Branch Name");
-    Set(txtBranchName, Trimmed(T(txtBranchName)));
+    Set(txtBranchName, ui::TrimWhitespace(T(txtBranchName)));
     SetFocus(txtBranchName);
     return false;
   }

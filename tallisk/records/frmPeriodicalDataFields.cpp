@@ -1,46 +1,26 @@
 // The entry form's field entry: what each box does as it gets the focus, takes keys, changes and
 // is left.
-#include <algorithm>
 
 #include "tallisk/KeyFilters.h"
 #include "tallisk/MsgBox.h"
 #include "tallisk/fee/CoverStatus.h"
 #include "tallisk/records/NumberText.h"
-#include "tallisk/records/PeriodicalDataLayout.h"
 #include "tallisk/records/frmPeriodicalData.h"
+#include "tallisk/records/frmPeriodicalDataLayout.h"
+#include "ui/Text.h"
 #include "ui/Toolkit.h"
 
 namespace tallisk {
 
 using namespace periodical;
 
-namespace {
-
-// The data file separates fields by "|" and records by line breaks, with no escaping: text
-// that goes into a record can hold neither.
-bool IsSeparator(char c) {
-  return c == '|' || c == '\r' || c == '\n';
-}
-
-}  // namespace
-
 void frmPeriodicalData::WireFieldEntry() {
+  // The data file separates fields by "|" and records by line breaks, with no escaping: text
+  // that goes into a record can hold neither; a refused one beeps, typed or pasted. The TVPAN
+  // box's own key filter below takes the place of the typed part: it refuses every non-digit.
   for (std::string_view box :
        {txtTVPAN, txtSSIName, txtBranchName, txtRemarks, txtDDNo, txtDDDate}) {
-    On(box, ui::Event::Change, [this, box] {
-      std::string text = T(box);
-      if (std::none_of(text.begin(), text.end(), IsSeparator)) return;
-      std::erase_if(text, IsSeparator);
-      Set(box, text);
-      toolkit().Beep();
-    });
-  }
-  for (std::string_view box : {txtSSIName, txtBranchName, txtRemarks, txtDDNo, txtDDDate}) {
-    OnKey(C(box).id(), [this](ui::Key& key) {
-      if (!IsTypedCharacter(key) || key.code != '|') return;
-      key.code = ui::Key::kNone;
-      toolkit().Beep();
-    });
+    ui::RefuseCharacters(*this, C(box).id(), "|\r\n", [this] { toolkit().Beep(); });
   }
 
   On(txtTVPAN, ui::Event::FocusIn, [this] { TvpanGotFocus(); });
@@ -55,7 +35,8 @@ void frmPeriodicalData::WireFieldEntry() {
   for (std::string_view box : {txtSSIName, txtRemarks}) {
     On(box, ui::Event::FocusIn, [this, box] { C(box).SelectAllText(); });
   }
-  On(txtSSIName, ui::Event::FocusOut, [this] { Set(txtSSIName, Trimmed(T(txtSSIName))); });
+  On(txtSSIName, ui::Event::FocusOut,
+     [this] { Set(txtSSIName, ui::TrimWhitespace(T(txtSSIName))); });
   On(txtRemarks, ui::Event::FocusOut, [this] { RemarksLeft(); });
 
   On(txtTermLoanOS, ui::Event::FocusIn, [this] { TermCreditGotFocus(); });
@@ -71,7 +52,7 @@ void frmPeriodicalData::WireFieldEntry() {
 void frmPeriodicalData::TvpanGotFocus() {
   ui::Control& box = C(txtTVPAN);
   if (box.text().size() < 6) box.SetText(YearPrefix());
-  box.SetText(Trimmed(box.text()));
+  box.SetText(ui::TrimWhitespace(box.text()));
   const int length = static_cast<int>(box.text().size());
   box.SetTextSelection(5, length - 5);
 }
@@ -83,7 +64,7 @@ void frmPeriodicalData::BranchNameGotFocus() {
     return;
   }
   if (cancelUnderway_) return;
-  Set(txtTVPAN, Trimmed(T(txtTVPAN)));
+  Set(txtTVPAN, ui::TrimWhitespace(T(txtTVPAN)));
   const AccountList& accounts = session_.accounts;
   if (!accounts.loaded()) {
     // Without a list nothing can be looked up: the branch types the borrower's name itself.
@@ -109,7 +90,7 @@ void frmPeriodicalData::BranchNameGotFocus() {
 }
 
 void frmPeriodicalData::RemarksLeft() {
-  Set(txtRemarks, Trimmed(T(txtRemarks)));
+  Set(txtRemarks, ui::TrimWhitespace(T(txtRemarks)));
   if (C(cmdAddSave).enabled()) {
     SetFocus(cmdAddSave);
   } else if (C(cmdEditSave).enabled()) {

@@ -1,4 +1,4 @@
-#include "tallisk/records/PeriodicalDataLayout.h"
+#include "tallisk/records/frmPeriodicalDataLayout.h"
 
 #include <string>
 

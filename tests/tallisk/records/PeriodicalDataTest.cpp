@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "tallisk/member/StartUp.h"
+#include "tallisk/member/TalliskApp.h"
 #include "tallisk/member/dlgMemidLayout.h"
 #include "tests/tallisk/TalliskFixture.h"
 
