@@ -50,6 +50,11 @@ bool HasBoxes(const Dialog& dialog) {
   return false;
 }
 
+bool TakesLetters(const Control* focused) {
+  return focused &&
+         (focused->kind() == ControlKind::ComboBox || focused->kind() == ControlKind::ListBox);
+}
+
 void MoveFocusTo(Dialog& dialog, Control& target) {
   dialog.SetFocus(target);
   if (dialog.focus() == &target && target.isBox()) target.SelectAllText();
@@ -57,12 +62,17 @@ void MoveFocusTo(Dialog& dialog, Control& target) {
 
 }  // namespace
 
+std::string CaptionAsName(std::string_view caption) {
+  return TrimSpaces(WithoutAccessKey(caption));
+}
+
 bool HandleAccessKey(Dialog& dialog, Key& key) {
   if (!key.printable() || key.ctrl) return false;
-  if (!key.alt && (key.code == ' ' || HasBoxes(dialog))) return false;
-  const char wanted = Folded(key.character());
+  if (!key.alt && (key.code == ' ' || HasBoxes(dialog) || TakesLetters(dialog.focus())))
+    return false;
+  const std::vector<Marked> found = MarkedWith(dialog, Folded(key.character()));
+  if (found.empty() && !key.alt) return false;
   key.code = Key::kNone;  // an access key is a command, never a typed character
-  const std::vector<Marked> found = MarkedWith(dialog, wanted);
   if (found.empty()) return true;
   if (found.size() == 1) {
     Marked only = found.front();

@@ -6,6 +6,7 @@
 // none, so a shared letter never presses a button that deletes or sends anything. The dialog
 // applies this after its key preview and the control's key handler (contract rule 5).
 
+#include <string>
 #include <string_view>
 
 #include "ui/Text.h"
@@ -14,6 +15,9 @@
 namespace ui {
 
 class Dialog;
+
+// The caption as a screen reader reads it: without the mark, without surrounding blanks.
+std::string CaptionAsName(std::string_view caption);
 
 // For an access key: drops the key (Alt and a letter never types) and acts on the control that
 // marks it; answers whether the key was an access key at all.

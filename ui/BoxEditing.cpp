@@ -75,7 +75,7 @@ void Copy(const Control& box, Toolkit& toolkit) {
 void Undo(Control& box, bool redo, Toolkit& toolkit) {
   const Control::EditState* state = redo ? box.redoState() : box.undoState();
   if (!state) return;
-  const std::optional<std::string> passed = FilterInput(box, state->text);
+  const std::optional<std::string> passed = FilterInput(box, state->text, false, nullptr);
   const bool withinLimit = box.maxLength() == 0 || Length(state->text) <= box.maxLength();
   if (!passed || *passed != state->text || !withinLimit) {
     toolkit.Beep();  // the filters have changed since: the old text may not come back
@@ -129,7 +129,8 @@ int WordLeft(const std::string& text, int at) {
   return at;
 }
 
-std::optional<std::string> FilterInput(const Control& box, std::string_view text) {
+std::optional<std::string> FilterInput(const Control& box, std::string_view text, bool typed,
+                                       bool* refusedSome) {
   const bool multiLine = box.kind() == ControlKind::MultiLineEdit;
   if (!multiLine) text = text.substr(0, text.find_first_of("\r\n"));
   std::string out;
@@ -140,8 +141,12 @@ std::optional<std::string> FilterInput(const Control& box, std::string_view text
       out += "\r\n";
       continue;
     }
-    if (!IsPrintableAscii(c)) return std::nullopt;
-    if (box.style().digitsOnly && std::isdigit(static_cast<unsigned char>(c)) == 0)
+    if (!IsPrintableAscii(c)) {
+      if (!refusedSome) return std::nullopt;
+      *refusedSome = true;
+      continue;
+    }
+    if (typed && box.style().digitsOnly && std::isdigit(static_cast<unsigned char>(c)) == 0)
       return std::nullopt;
     if (box.style().upperCase) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     out.push_back(c);
@@ -215,7 +220,8 @@ void EditBox(Control& box, const Key& key, Toolkit& toolkit) {
   }
   if (!key.printable()) return;
   const char typed = key.character();
-  const std::optional<std::string> taken = FilterInput(box, std::string_view(&typed, 1));
+  const std::optional<std::string> taken =
+      FilterInput(box, std::string_view(&typed, 1), true, nullptr);
   if (!taken) {
     if (!IsPrintableAscii(typed)) toolkit.Beep();  // the refusal tone
     return;
@@ -224,11 +230,10 @@ void EditBox(Control& box, const Key& key, Toolkit& toolkit) {
 }
 
 void PasteIntoBox(Control& box, std::string_view pasted, Toolkit& toolkit) {
-  std::optional<std::string> with = FilterInput(box, pasted);
-  if (!with) {
-    toolkit.Beep();
-    return;
-  }
+  bool refusedSome = false;
+  std::optional<std::string> with = FilterInput(box, pasted, false, &refusedSome);
+  if (refusedSome) toolkit.Beep();  // the refusal tone; the rest goes in
+  if (!with) return;
   const int start = box.selectionStart();
   if (box.maxLength() > 0) {
     const int room = box.maxLength() - Length(box.text()) + box.selectionLength();

@@ -8,8 +8,10 @@
 //
 // Every way text gets in (typing, paste, undo and redo) passes the box's filters: printable
 // ASCII only (0x20 to 0x7E; a multi-line box keeps its CR LF line breaks), because a stored
-// file's scrambler turns some other bytes into the end-of-file mark; digits only; capitals;
-// the length limit. Text with any other character is refused whole, with the refusal tone.
+// file's scrambler turns some other bytes into the end-of-file mark: such a character is
+// refused with the refusal tone (a paste keeps the rest); capitals; the length limit; digits
+// only when typed (as the system's digits-only boxes, a paste may bring other characters, which
+// the forms' own checks refuse with their messages).
 
 #include <optional>
 #include <string>
@@ -22,10 +24,12 @@ namespace ui {
 
 class Toolkit;
 
-// What the box's filters make of text put in by the user: nothing when they refuse it. A
-// one-line box takes pasted text up to its first line break; a multi-line box turns lone LFs
-// into CR LF. The length limit is the caller's (typing refuses, paste cuts).
-std::optional<std::string> FilterInput(const Control& box, std::string_view text);
+// What the box's filters make of text put in by the user (`typed`: from the keyboard): nothing
+// when they refuse it. Given `refusedSome`, characters outside printable ASCII are left out and
+// reported there instead of refusing the whole. A one-line box takes text up to its first line
+// break; a multi-line box turns lone LFs into CR LF. The length limit is the caller's.
+std::optional<std::string> FilterInput(const Control& box, std::string_view text, bool typed,
+                                       bool* refusedSome);
 
 // One key in the focused text box (Edit or MultiLineEdit).
 void EditBox(Control& box, const Key& key, Toolkit& toolkit);

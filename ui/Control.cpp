@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "ui/AccessKeys.h"
 #include "ui/Dialog.h"
 #include "ui/IpAddress.h"
 #include "ui/TextCase.h"
@@ -247,6 +248,16 @@ void Control::SetMask(std::string_view mask) {
 void Control::SetPicture(Picture picture) {
   picture_ = std::move(picture);
   Changed(ControlProperty::Image);
+}
+
+std::string Control::accessibleName() const {
+  if (kind_ == ControlKind::GroupBox || kind_ == ControlKind::Label) return CaptionAsName(text_);
+  if (label_ != 0) {
+    if (const Control* l = owner_.find(label_)) return CaptionAsName(l->text());
+  }
+  return isBox() || kind_ == ControlKind::ComboBox || kind_ == ControlKind::ListBox
+             ? std::string()
+             : CaptionAsName(text_);
 }
 
 void Control::SetTip(std::string_view tip) {

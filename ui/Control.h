@@ -160,9 +160,11 @@ class Control {
 
   const std::string& tip() const { return tip_; }
   void SetTip(std::string_view tip);
-  // The text a screen reader announces: the box's label.
-  const std::string& accessibleName() const { return accessibleName_; }
-  void SetAccessibleName(std::string_view name) { accessibleName_ = std::string(name); }
+  // The text a screen reader announces, following what the screen shows: a button's current
+  // caption, a box's own label's current text (the dialog finds the label by its place).
+  std::string accessibleName() const;
+  int label() const { return label_; }  // 0: none
+  void SetLabel(int labelId) { label_ = labelId; }
 
  private:
   void Changed(ControlProperty what);
@@ -198,7 +200,7 @@ class Control {
   char prompt_ = '_';
   Picture picture_;
   std::string tip_;
-  std::string accessibleName_;
+  int label_ = 0;
 };
 
 }  // namespace ui

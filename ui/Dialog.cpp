@@ -17,8 +17,45 @@ namespace {
 // Synthetic ids of controls that a form addresses by name only.
 constexpr int kFirstNamedControlId = 100000;
 
-std::string LabelAsName(std::string_view label) {
-  return TrimSpaces(WithoutAccessKey(label));
+bool TakesALabel(const Control& c) {
+  return c.isBox() || c.kind() == ControlKind::ComboBox || c.kind() == ControlKind::ListBox;
+}
+
+// A label on the row of a box: its middle within the box's height, close on its left.
+bool BesideOnTheLeft(const Rect& label, const Rect& box) {
+  const int middle = label.y + label.height / 2;
+  const int gap = box.x - (label.x + label.width);
+  return middle >= box.y - 2 && middle <= box.y + box.height + 2 && gap >= -2 && gap <= 40;
+}
+
+bool OverlapsHorizontally(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width;
+}
+
+// A box's own label: the nearest label close to its left on its row, else the nearest just above
+// it, else the label before it in tab order.
+const Control* LabelOf(const std::vector<std::unique_ptr<Control>>& controls, std::size_t box) {
+  const Rect& r = controls[box]->rect();
+  const Control* left = nullptr;
+  const Control* above = nullptr;
+  const Control* before = nullptr;
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const Control& l = *controls[i];
+    if (l.kind() != ControlKind::Label || CaptionAsName(l.text()).empty()) continue;
+    const Rect& lr = l.rect();
+    if (i < box) before = &l;
+    if (BesideOnTheLeft(lr, r) && (!left || lr.x + lr.width > left->rect().x + left->rect().width))
+      left = &l;
+    if (OverlapsHorizontally(lr, r) && lr.y + lr.height <= r.y + 2 &&
+        lr.y + lr.height >= r.y - 16 && (!above || lr.y > above->rect().y))
+      above = &l;
+  }
+  if (r.width == 0 && r.height == 0) return before;  // a template without geometry
+  return left ? left : above ? above : before;
+}
+
+bool IsArrow(int code) {
+  return code == Key::kUp || code == Key::kDown || code == Key::kLeft || code == Key::kRight;
 }
 
 }  // namespace
@@ -26,7 +63,6 @@ std::string LabelAsName(std::string_view label) {
 Dialog::Dialog(Toolkit& toolkit, DialogTemplate layout)
     : toolkit_(toolkit), layout_(std::move(layout)), caption_(layout_.caption) {
   int nextNamedId = kFirstNamedControlId;
-  std::string lastLabel;
   for (const ControlTemplate& t : layout_.controls) {
     const int id = t.id != 0 ? t.id : nextNamedId++;
     auto control = std::make_unique<Control>(*this, t.kind, id, t.name, t.rect, t.text, t.style);
@@ -35,16 +71,12 @@ Dialog::Dialog(Toolkit& toolkit, DialogTemplate layout)
     for (const std::string& item : t.items) control->AddItem(item);
     if (!t.tip.empty()) control->SetTip(t.tip);
     if (t.style.defaultButton) defaultButton_ = id;
-    if (t.kind == ControlKind::Label) {
-      lastLabel = LabelAsName(t.text);
-    } else if (t.kind != ControlKind::GroupBox) {
-      control->SetAccessibleName(control->isBox() || t.kind == ControlKind::ComboBox ||
-                                         t.kind == ControlKind::ListBox
-                                     ? lastLabel
-                                     : LabelAsName(t.text));
-    }
     controls_.push_back(std::move(control));
     if (!t.mask.empty()) controls_.back()->SetMask(t.mask);
+  }
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    if (!TakesALabel(*controls_[i])) continue;
+    if (const Control* label = LabelOf(controls_, i)) controls_[i]->SetLabel(label->id());
   }
 }
 
@@ -264,10 +296,54 @@ void Dialog::PressKey(Key key) {
     EditIpAddress(*focused, key);
   } else if (focused->isBox()) {
     EditBox(*focused, key, toolkit_);
+  } else if (focused->kind() == ControlKind::RadioButton && IsArrow(key.code)) {
+    MoveInRadioGroup(*focused, key.code == Key::kUp || key.code == Key::kLeft);
+  } else if (focused->kind() == ControlKind::ComboBox) {
+    ComboKey(*focused, key);
   } else if (key.code == ' ' && focused->kind() != ControlKind::ComboBox &&
              focused->kind() != ControlKind::ListBox && focused->kind() != ControlKind::ScrollBar) {
     Click(focused->id());
   }
+}
+
+// Arrows move within a group of option buttons and choose the one they reach.
+void Dialog::MoveInRadioGroup(Control& from, bool backward) {
+  std::vector<Control*> group;
+  for (const auto& c : controls_) {
+    if (c->kind() == ControlKind::RadioButton && c->style().group == from.style().group &&
+        (c->canTakeFocus() || c.get() == &from))
+      group.push_back(c.get());
+  }
+  const auto at = std::find(group.begin(), group.end(), &from) - group.begin();
+  const auto n = static_cast<std::ptrdiff_t>(group.size());
+  Control& next = *group[static_cast<std::size_t>((at + (backward ? n - 1 : 1)) % n)];
+  if (&next != &from) Click(next.id());
+}
+
+// A drop-down list: Up and Down choose the item before or after, a letter the next item that
+// begins with it (Alt+Down and F4 drop the list down in real windows).
+void Dialog::ComboKey(Control& combo, const Key& key) {
+  const int count = static_cast<int>(combo.items().size());
+  const int current = combo.selection();
+  int chosen = current;
+  if (key.code == Key::kUp && !key.alt) {
+    chosen = std::max(0, current - 1);
+  } else if (key.code == Key::kDown && !key.alt) {
+    chosen = std::min(count - 1, current + 1);
+  } else if (key.printable() && !key.ctrl && !key.alt && count > 0) {
+    const char wanted = static_cast<char>(std::toupper(key.code));
+    for (int step = 1; step <= count; ++step) {
+      const int i = (current + step + count) % count;
+      const std::string& item = combo.items()[static_cast<std::size_t>(i)];
+      if (!item.empty() && std::toupper(static_cast<unsigned char>(item[0])) == wanted) {
+        chosen = i;
+        break;
+      }
+    }
+  }
+  if (chosen == current || chosen < 0) return;
+  combo.SetSelection(chosen);
+  Fire(combo, Event::SelChange);
 }
 
 void Dialog::TypeText(std::string_view text) {
@@ -345,11 +421,10 @@ void Dialog::PasteText(int id, std::string_view pasted) {
   if (holder_ != &box) return;
   if (box.kind() == ControlKind::MaskedEdit || box.kind() == ControlKind::IpAddress) {
     // Pasted text goes in as if typed, through the control's own rules.
-    if (!FilterInput(box, pasted)) {
-      toolkit_.Beep();
-      return;
-    }
-    for (char c : pasted) {
+    bool refusedSome = false;
+    const std::optional<std::string> taken = FilterInput(box, pasted, false, &refusedSome);
+    if (refusedSome) toolkit_.Beep();  // the refusal tone; the rest goes in as typed
+    for (char c : taken.value_or("")) {
       if (box.kind() == ControlKind::MaskedEdit) {
         EditMasked(box, Key::Char(c));
       } else {

@@ -203,6 +203,8 @@ class Dialog {
   bool Validate(Control& control);
   void Initialize();
   void EditMasked(Control& box, const Key& key);
+  void MoveInRadioGroup(Control& from, bool backward);
+  void ComboKey(Control& combo, const Key& key);
   Control* NextTabStop(Control* from, bool backward) const;
   std::vector<Control*> Find(std::function<bool(const Control&)> test) const;
 

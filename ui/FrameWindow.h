@@ -70,7 +70,7 @@ class FrameWindow {
   int openMenu() const { return openMenu_; }  // index into menu(); -1: none
 
   // Command update of the bar's buttons (the framework's idle time).
-  void OnIdle();
+  virtual void OnIdle();
 
   void ShowMaximized();
   // Closes the window for good: the program's main window closing ends the process.

@@ -1,6 +1,7 @@
 #include "ui/ScriptDriver.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "ui/FrameWindow.h"
 
@@ -16,7 +17,34 @@ std::string Describe(const MessageBoxSpec& box) {
          ToString(box.buttons) + ")";
 }
 
+void (*leftoverStepsHandler)(const std::string&) = nullptr;
+
+// Clicks into the box as the user does; typing goes on only if the box got the focus.
+Control& ClickInto(Dialog& d, Control& box) {
+  d.Click(box.id());
+  if (d.focus() != &box) {
+    const Control* holder = d.focus();
+    const std::string kept =
+        holder ? (holder->name().empty() ? std::to_string(holder->id()) : holder->name())
+               : std::string("no control");
+    const std::string wanted = box.name().empty() ? std::to_string(box.id()) : box.name();
+    throw ScriptError("cannot type into " + wanted + " in window " + Describe(d) +
+                      ": the focus stayed on " + kept);
+  }
+  return box;
+}
+
 }  // namespace
+
+ScriptDriver::~ScriptDriver() {
+  if (steps_.empty() || !leftoverStepsHandler) return;
+  leftoverStepsHandler(std::to_string(steps_.size()) + " scripted step(s) left unused, first \"" +
+                       steps_.front().what + "\"");
+}
+
+void ScriptDriver::SetLeftoverStepsHandler(void (*handler)(const std::string&)) {
+  leftoverStepsHandler = handler;
+}
 
 ScriptDriver& ScriptDriver::Add(std::string what, int dialog, std::function<void(Dialog&)> act) {
   steps_.push_back(Step{std::move(what), dialog, std::move(act), {}, ui::Answer::Ok});
@@ -25,30 +53,25 @@ ScriptDriver& ScriptDriver::Add(std::string what, int dialog, std::function<void
 
 ScriptDriver& ScriptDriver::Type(int id, std::string text, int dialog) {
   return Add("type \"" + text + "\" into " + std::to_string(id), dialog, [id, text](Dialog& d) {
-    d.Click(id);
-    Control& box = d.control(id);
-    if (d.focus() != &box) return;
+    Control& box = ClickInto(d, d.control(id));
     box.SetTextSelection(static_cast<int>(box.text().size()), 0);
     d.TypeText(text);
   });
 }
 
-ScriptDriver& ScriptDriver::Type(std::string name, std::string text) {
-  return Add("type \"" + text + "\" into " + name, 0, [name, text](Dialog& d) {
-    Control& box = d.control(name);
-    d.Click(box.id());
-    if (d.focus() != &box) return;
-    box.SetTextSelection(static_cast<int>(box.text().size()), 0);
-    d.TypeText(text);
-  });
+ScriptDriver& ScriptDriver::Type(std::string_view name, std::string_view text) {
+  return Add("type \"" + std::string(text) + "\" into " + std::string(name), 0,
+             [name = std::string(name), text = std::string(text)](Dialog& d) {
+               Control& box = ClickInto(d, d.control(name));
+               box.SetTextSelection(static_cast<int>(box.text().size()), 0);
+               d.TypeText(text);
+             });
 }
 
 ScriptDriver& ScriptDriver::Replace(int id, std::string text, int dialog) {
   return Add("replace the text of " + std::to_string(id) + " by \"" + text + "\"", dialog,
              [id, text](Dialog& d) {
-               Control& box = d.control(id);
-               d.Click(id);
-               if (d.focus() != &box) return;
+               Control& box = ClickInto(d, d.control(id));
                box.SelectAllText();
                if (text.empty()) d.PressKey(Key{Key::kBackspace});
                d.TypeText(text);
@@ -76,8 +99,9 @@ ScriptDriver& ScriptDriver::Click(int id, int dialog) {
   return Add("click " + std::to_string(id), dialog, [id](Dialog& d) { d.Click(id); });
 }
 
-ScriptDriver& ScriptDriver::Click(std::string name) {
-  return Add("click " + name, 0, [name](Dialog& d) { d.Click(d.control(name).id()); });
+ScriptDriver& ScriptDriver::Click(std::string_view name) {
+  return Add("click " + std::string(name), 0,
+             [name = std::string(name)](Dialog& d) { d.Click(d.control(name).id()); });
 }
 
 ScriptDriver& ScriptDriver::Focus(int id, int dialog) {
@@ -89,7 +113,9 @@ ScriptDriver& ScriptDriver::Choose(int id, int item, int dialog) {
              [id, item](Dialog& d) { d.Choose(id, item); });
 }
 
-ScriptDriver& ScriptDriver::Choose(std::string name, std::string item) {
+ScriptDriver& ScriptDriver::Choose(std::string_view nameView, std::string_view itemView) {
+  const std::string name(nameView);
+  const std::string item(itemView);
   return Add("choose \"" + item + "\" in " + name, 0, [name, item](Dialog& d) {
     Control& c = d.control(name);
     const int index = c.FindItemExact(item);
@@ -103,9 +129,23 @@ ScriptDriver& ScriptDriver::Paste(int id, std::string text, int dialog) {
              [id, text](Dialog& d) { d.PasteText(id, text); });
 }
 
-ScriptDriver& ScriptDriver::Scroll(std::string name, int position) {
-  return Add("scroll " + name + " to " + std::to_string(position), 0,
-             [name, position](Dialog& d) { d.Scroll(d.control(name).id(), position); });
+ScriptDriver& ScriptDriver::Scroll(std::string_view name, int position) {
+  return Add("scroll " + std::string(name) + " to " + std::to_string(position), 0,
+             [name = std::string(name), position](Dialog& d) {
+               d.Scroll(d.control(name).id(), position);
+             });
+}
+
+ScriptDriver& ScriptDriver::UntilProcessEnds(int dialog) {
+  return Add("run until the process ends", dialog, [this](Dialog& d) {
+    for (;;) {
+      RunPosted();  // a task that ends the process throws out of here
+      std::unique_lock lock(postedLock_);
+      if (!postedSignal_.wait_for(lock, std::chrono::seconds(60),
+                                  [this] { return !posted_.empty(); }))
+        throw ScriptError("window " + Describe(d) + " waited for the end of the process in vain");
+    }
+  });
 }
 
 ScriptDriver& ScriptDriver::ScrollDialog(ScrollAction action, int thumbPosition, int dialog) {
@@ -240,8 +280,11 @@ void ScriptDriver::Sound(const Tone& tone) {
 void ScriptDriver::SetWaitCursor(bool) {}
 
 void ScriptDriver::Post(std::function<void()> task) {
-  std::lock_guard lock(postedLock_);
-  posted_.push_back(std::move(task));
+  {
+    std::lock_guard lock(postedLock_);
+    posted_.push_back(std::move(task));
+  }
+  postedSignal_.notify_one();
 }
 
 bool ScriptDriver::ShellOpen(const std::filesystem::path& file) {

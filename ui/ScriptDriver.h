@@ -3,7 +3,13 @@
 // click, choose, answer the next message box) and then runs the program's code. Every modal
 // run pulls its next step from the script; a modal run that waits on an empty script, and a
 // message box that no step expects, fail the test with the window's caption or the box's text.
+//
+// The driver is strict: typing into a box that did not get the focus fails, naming the box and
+// the control that kept the focus; steps still queued when the driver goes fail the test (the
+// tests' shared check, tests/support/LeftoverSteps.cpp, reports them through
+// SetLeftoverStepsHandler).
 
+#include <condition_variable>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -11,6 +17,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/Backend.h"
@@ -36,27 +43,39 @@ struct ExpectedBox {
 
 class ScriptDriver : public Backend {
  public:
+  ScriptDriver() = default;
+  ScriptDriver(const ScriptDriver&) = delete;
+  ScriptDriver& operator=(const ScriptDriver&) = delete;
+  ~ScriptDriver() override;
+  // Who hears of steps left unused when a driver goes (the test support sets it once).
+  static void SetLeftoverStepsHandler(void (*handler)(const std::string& message));
+
   // Steps, run in order. `dialog` is the resource id of the window the step is meant for
   // (0: whichever window is running); a step meant for another window fails the test.
   ScriptDriver& Type(int id, std::string text, int dialog = 0);  // click into the box, type
-  ScriptDriver& Type(std::string name, std::string text);
+  ScriptDriver& Type(std::string_view name, std::string_view text);
   ScriptDriver& Replace(int id, std::string text, int dialog = 0);  // select all, then type
   ScriptDriver& Keys(std::string text, int dialog = 0);             // type into the focused control
   ScriptDriver& Press(Key key, int dialog = 0);
   ScriptDriver& Tab(int dialog = 0);
   ScriptDriver& BackTab(int dialog = 0);
   ScriptDriver& Click(int id, int dialog = 0);
-  ScriptDriver& Click(std::string name);
+  ScriptDriver& Click(std::string_view name);
   ScriptDriver& Focus(int id, int dialog = 0);
   ScriptDriver& Choose(int id, int item, int dialog = 0);
-  ScriptDriver& Choose(std::string name, std::string item);
+  ScriptDriver& Choose(std::string_view name, std::string_view item);
   ScriptDriver& Paste(int id, std::string text, int dialog = 0);
-  ScriptDriver& Scroll(std::string name, int position);
+  ScriptDriver& Scroll(std::string_view name, int position);
   // The running dialog's own scroll bar (a scrolling dialog): a line, a page or the thumb.
   ScriptDriver& ScrollDialog(ScrollAction action, int thumbPosition = 0, int dialog = 0);
   ScriptDriver& CloseBox(int dialog = 0);
   // A step of the test's own, run against the window that is running (checks, for example).
   ScriptDriver& Do(std::function<void(Dialog&)> step, int dialog = 0);
+  // The running window waits, running what the program posts (a worker thread's results), until
+  // the process ends; fails when nothing more is posted for a long while.
+  ScriptDriver& UntilProcessEnds(int dialog = 0);
+  // Drops the steps still queued (a test that means to leave them).
+  void DiscardSteps() { steps_.clear(); }
   // Answers the next message box, after checking it.
   ScriptDriver& Answer(ExpectedBox expected, ui::Answer answer = ui::Answer::Ok);
   ScriptDriver& Answer(std::string text, std::string caption, ui::Answer answer = ui::Answer::Ok);
@@ -116,6 +135,7 @@ class ScriptDriver : public Backend {
   bool shellOpenResult_ = true;
   std::string clipboard_;
   std::mutex postedLock_;  // tasks may be posted from a worker thread
+  std::condition_variable postedSignal_;
   std::deque<std::function<void()>> posted_;
   std::vector<MessageBoxSpec> boxes_;
   std::vector<Tone> sounds_;

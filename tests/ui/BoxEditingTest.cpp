@@ -72,15 +72,15 @@ TEST_F(DesktopEditing, EveryWayInPassesTheBoxsFilters) {
   };
   const Case cases[] = {
       {"plain text", kBox, "ab c", "ab c", false},
-      {"a byte the scrambler would turn into the end mark", kBox, "ab\xDD", "", true},
-      {"a tab", kBox, "a\tb", "", true},
+      {"a byte the scrambler would turn into the end mark", kBox, "ab\xDD", "ab", true},
+      {"a tab", kBox, "a\tb", "ab", true},
       {"a one-line box takes the first line", kBox, "first\r\nsecond", "first", false},
       {"a multi-line box keeps its line breaks", kNotes, "one\ntwo\r\nthree", "one\r\ntwo\r\nthree",
        false},
-      {"digits only", kDigits, "12a", "", true},
+      {"digits only when typed, as the system's boxes", kDigits, "12a", "12a", false},
       {"capitals and the length limit", kLimited, "abcdef", "ABCD", false},
       {"a masked box takes pasted digits as typed", kDate, "12052004", "12/05/2004", false},
-      {"a masked box refuses other bytes", kDate, "12\xFF", "__/__/____", true},
+      {"a masked box refuses other bytes", kDate, "12\xFF", "12/__/____", true},
   };
   for (const Case& c : cases) {
     const std::size_t tones = driver.sounds().size();

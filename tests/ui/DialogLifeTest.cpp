@@ -48,6 +48,7 @@ TEST_F(DialogLife, AModelessWindowEndsItselfFromItsOwnHandlerAndGoesAfterTheEven
   EXPECT_TRUE(driver.shownWindows().empty());
   EXPECT_EQ(driver.stepsLeft(), 1u);
   EXPECT_EQ(toolkit.activeDialog(), nullptr);
+  driver.DiscardSteps();
 }
 
 TEST_F(DialogLife, AWindowBeingDestroyedTakesNoMoreInputAndIsHiddenAtOnce) {

@@ -185,4 +185,125 @@ TEST_F(FocusContract, BoxesTakeTheirLabelAsAccessibleName) {
   EXPECT_EQ(dialog.control(kSave).accessibleName(), "Save");
 }
 
+TEST(AccessibleNames, FollowTheCurrentCaptionAndTheLabelBesideTheBox) {
+  ui::ScriptDriver driver;
+  ui::Toolkit toolkit(driver);
+  ui::DialogTemplate t{.resourceId = 502, .caption = "Names", .size = {300, 100}};
+  t.controls = {
+      {.kind = ControlKind::Label, .id = 1, .text = "TVPAN", .rect = {14, 60, 72, 10}},
+      {.kind = ControlKind::Label,
+       .id = 2,
+       .text = "Current Record No: ",
+       .rect = {236, 8, 70, 10}},
+      {.kind = ControlKind::Edit, .id = 3, .rect = {88, 58, 70, 12}},
+      {.kind = ControlKind::Label, .id = 4, .text = "Branch", .rect = {170, 40, 40, 9}},
+      {.kind = ControlKind::Edit, .id = 5, .rect = {170, 50, 40, 12}},
+      {.kind = ControlKind::PushButton, .id = 6, .text = "&Add", .rect = {10, 80, 40, 14}},
+  };
+  ui::Dialog dialog(toolkit, t);
+  EXPECT_EQ(dialog.control(3).accessibleName(), "TVPAN") << "the label on its left";
+  EXPECT_EQ(dialog.control(5).accessibleName(), "Branch") << "the label above it";
+  dialog.control(6).SetText("&Save");
+  EXPECT_EQ(dialog.control(6).accessibleName(), "Save");
+  dialog.control(1).SetText("Account");
+  EXPECT_EQ(dialog.control(3).accessibleName(), "Account");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Keyboard, ArrowsMoveAndChooseInARadioGroupAndCombosTakeUpDownAndLetters) {
+  ui::ScriptDriver driver;
+  ui::Toolkit toolkit(driver);
+  ui::DialogTemplate t{.resourceId = 503, .caption = "Keys", .size = {200, 100}};
+  t.controls = {
+      {.kind = ControlKind::RadioButton, .id = 1, .text = "&Yes", .style = {.group = 1}},
+      {.kind = ControlKind::RadioButton, .id = 2, .text = "&No", .style = {.group = 1}},
+      {.kind = ControlKind::ComboBox, .id = 3, .items = {"Apple", "Banana", "Blueberry"}},
+      {.kind = ControlKind::CheckBox, .id = 4, .text = "&Tiny"},
+  };
+  ui::Dialog dialog(toolkit, t);
+  int choices = 0;
+  dialog.On(3, Event::SelChange, [&] { ++choices; });
+  dialog.Create();
+  dialog.Click(1);
+  dialog.PressKey(ui::Key{ui::Key::kDown});
+  EXPECT_EQ(dialog.focus()->id(), 2);
+  EXPECT_TRUE(dialog.control(2).checked());
+  EXPECT_FALSE(dialog.control(1).checked());
+  dialog.PressKey(ui::Key{ui::Key::kUp});
+  EXPECT_TRUE(dialog.control(1).checked());
+  dialog.Tab();
+  dialog.Tab(true);
+  EXPECT_EQ(dialog.focus()->id(), 1) << "Tab enters the group at its chosen button";
+
+  dialog.SetFocus(3);
+  dialog.PressKey(ui::Key{ui::Key::kDown});
+  EXPECT_EQ(dialog.control(3).text(), "Apple");
+  dialog.PressKey(ui::Key::Char('b'));
+  dialog.PressKey(ui::Key::Char('b'));
+  EXPECT_EQ(dialog.control(3).text(), "Blueberry");
+  dialog.PressKey(ui::Key{ui::Key::kUp});
+  EXPECT_EQ(dialog.control(3).text(), "Banana");
+  EXPECT_EQ(choices, 4);
+
+  dialog.SetFocus(4);
+  dialog.PressKey(ui::Key::Char(' '));
+  EXPECT_TRUE(dialog.control(4).checked()) << "Space toggles the focused check box";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AccessKeys, OnceInTheModelAndASharedLetterOnlyMovesTheFocus) {
+  ui::ScriptDriver driver;
+  ui::Toolkit toolkit(driver);
+  ui::DialogTemplate t{.resourceId = 504, .caption = "Keys", .size = {200, 100}};
+  t.controls = {
+      {.kind = ControlKind::Label, .id = 1, .text = "&Name :"},
+      {.kind = ControlKind::Edit, .id = 2},
+      {.kind = ControlKind::PushButton, .id = 3, .text = "&Save"},
+      {.kind = ControlKind::PushButton, .id = 4, .text = "&Delete"},
+      {.kind = ControlKind::PushButton, .id = 5, .text = "&Dial"},
+  };
+  ui::Dialog dialog(toolkit, t);
+  std::vector<int> clicks;
+  for (int id : {3, 4, 5}) dialog.On(id, Event::Click, [&, id] { clicks.push_back(id); });
+  dialog.Create();
+  const ui::Key altS{'s', false, false, true}, altD{'D', false, false, true},
+      altN{'n', false, false, true};
+  dialog.PressKey(altS);
+  EXPECT_EQ(clicks, (std::vector<int>{3}));
+  dialog.PressKey(altN);
+  EXPECT_EQ(dialog.focus()->id(), 2) << "a label's key focuses the box after it";
+  dialog.PressKey(altD);
+  EXPECT_EQ(dialog.focus()->id(), 4);
+  dialog.PressKey(altD);
+  EXPECT_EQ(dialog.focus()->id(), 5);
+  dialog.PressKey(altD);
+  EXPECT_EQ(dialog.focus()->id(), 4);
+  EXPECT_EQ(clicks, (std::vector<int>{3})) << "a shared letter presses nothing";
+  dialog.PressKey(ui::Key{'z', false, false, true});
+  dialog.SetFocus(2);
+  dialog.PressKey(ui::Key::Char('s'));
+  EXPECT_EQ(dialog.control(2).text(), "s") << "without Alt a letter types into the box";
+  EXPECT_EQ(clicks, (std::vector<int>{3}));
+}
+
+TEST(AccessKeys, TheLetterAloneWorksInADialogWithoutBoxes) {
+  ui::ScriptDriver driver;
+  ui::Toolkit toolkit(driver);
+  ui::DialogTemplate t{.resourceId = 505, .caption = "Ask", .size = {100, 50}};
+  t.controls = {{.kind = ControlKind::PushButton, .id = 3, .text = "&Retry"},
+                {.kind = ControlKind::PushButton, .id = 4, .text = "&Cancel"}};
+  ui::Dialog dialog(toolkit, t);
+  int retries = 0;
+  dialog.On(3, Event::Click, [&] { ++retries; });
+  dialog.Create();
+  dialog.PressKey(ui::Key::Char('r'));
+  EXPECT_EQ(retries, 1);
+}
+
 }  // namespace

@@ -1,8 +1,12 @@
 #include "ui/ScriptDriver.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "ui/Dialog.h"
+#include "ui/FrameWindow.h"
 #include "ui/Toolkit.h"
 
 namespace {
@@ -14,7 +18,10 @@ ui::DialogTemplate Prompt() {
   t.controls = {
       {.kind = ControlKind::Edit, .id = 100, .style = {.upperCase = true}},
       {.kind = ControlKind::MaskedEdit, .id = 101, .mask = "##/##/####"},
-      {.kind = ControlKind::PushButton, .id = ui::IDOK, .text = "OK", .style = {.defaultButton = true}},
+      {.kind = ControlKind::PushButton,
+       .id = ui::IDOK,
+       .text = "OK",
+       .style = {.defaultButton = true}},
       {.kind = ControlKind::PushButton, .id = ui::IDCANCEL, .text = "Cancel"},
   };
   return t;
@@ -53,7 +60,8 @@ TEST(ScriptDriver, UnexpectedOrWrongMessageBoxesFail) {
   driver.Answer("other", "X");
   EXPECT_THROW(toolkit.MessageBox("surprise", "X"), ui::ScriptError);
   driver.Answer({.text = "sure?", .caption = "X", .icon = ui::Icon::Question}, ui::Answer::No);
-  EXPECT_EQ(toolkit.MessageBox("sure?", "X", ui::Buttons::YesNo, ui::Icon::Question), ui::Answer::No);
+  EXPECT_EQ(toolkit.MessageBox("sure?", "X", ui::Buttons::YesNo, ui::Icon::Question),
+            ui::Answer::No);
 }
 
 TEST(ScriptDriver, EndingTheProcessUnwindsTheModalRun) {
@@ -86,6 +94,60 @@ TEST(ScriptDriver, MaskedBoxesTakeDigitsAndRefuseOtherKeys) {
   dialog.control(101).SetMask("  /  /    ");
   dialog.control(101).SetMask("##/##/####");
   EXPECT_EQ(dialog.control(101).text(), "__/__/____");
+}
+
+TEST(ScriptDriver, StepsLeftUnusedFailTheTest) {
+  EXPECT_NONFATAL_FAILURE(
+      {
+        ui::ScriptDriver driver;
+        driver.Click(ui::IDOK).Keys("abc");
+      },
+      "2 scripted step(s) left unused, first \"click 1\"");
+}
+
+TEST(ScriptDriver, TypingIntoABoxThatDidNotGetTheFocusFailsNamingBoth) {
+  ui::ScriptDriver driver;
+  ui::Toolkit toolkit(driver);
+  ui::Dialog dialog(toolkit, Prompt());
+  dialog.OnValidate(100, [] { return false; });  // a check that keeps the focus in 100
+  driver.Type(101, "12", 600);
+  try {
+    dialog.DoModal();
+    FAIL() << "the typing went somewhere";
+  } catch (const ui::ScriptError& e) {
+    EXPECT_STREQ(e.what(),
+                 "cannot type into 101 in window 'Prompt' (600): the focus stayed on 100");
+  }
+}
+
+// Ends the process from its idle time once armed: something that happens after a step.
+class EndingFrame : public ui::FrameWindow {
+ public:
+  using FrameWindow::FrameWindow;
+  bool armed = false;
+  void OnIdle() override {
+    if (armed) toolkit().Post([this] { toolkit().EndProcess(5); });
+    armed = false;
+  }
+
+ protected:
+  void OnPaint(ui::Canvas&, ui::Size) override {}
+};
+
+TEST(ScriptDriver, AStepRunsTheWindowUntilTheProcessEnds) {
+  ui::ScriptDriver driver;
+  ui::Toolkit toolkit(driver);
+  ui::Dialog dialog(toolkit, Prompt());
+  EndingFrame frame(toolkit, "Frame");
+  frame.ShowMaximized();
+  dialog.On(ui::IDOK, ui::Event::Click, [&] { frame.armed = true; });
+  driver.Click(ui::IDOK).UntilProcessEnds();
+  try {
+    dialog.DoModal();
+    FAIL() << "the process did not end";
+  } catch (const ui::ProcessEnd& end) {
+    EXPECT_EQ(end.exitCode, 5);
+  }
 }
 
 }  // namespace

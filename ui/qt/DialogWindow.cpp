@@ -327,6 +327,9 @@ void DialogWindow::Apply(Item& item, ControlProperty what) {
   switch (what) {
     case ControlProperty::Text:
       ApplyText(item);
+      // Names follow captions, and a box's name its label's text.
+      for (Item& each : items_)
+        each.widget->setAccessibleName(ToQt(each.control->accessibleName()));
       break;
     case ControlProperty::Enabled:
       ApplyEnabledAll();  // a group box takes the controls it holds with it
@@ -514,6 +517,12 @@ void DialogWindow::ApplyColors(Item& item) {
     palette.setColor(base ? QPalette::Base : QPalette::Window, background);
     if (c.kind() == ControlKind::PushButton) palette.setColor(QPalette::Button, background);
   }
+  if (base) {
+    // A disabled box reads like a read-only one: its text keeps the contrast of normal text.
+    palette.setColor(QPalette::Disabled, QPalette::Text,
+                     palette.color(QPalette::Active, QPalette::Text));
+    palette.setColor(QPalette::Disabled, QPalette::Base, item.palette.color(QPalette::Window));
+  }
   item.widget->setPalette(palette);
   if (!base) item.widget->setAutoFillBackground(c.backColor() != kSystemColor);
 }
@@ -559,7 +568,9 @@ void DialogWindow::SyncFocus() {
   if (!dialog_) return;
   if (Control* holder = dialog_->focus()) {
     if (Item* item = ItemOf(*holder); item && item->widget->isEnabled()) {
-      if (!item->widget->hasFocus()) item->widget->setFocus(Qt::OtherFocusReason);
+      // A keyboard reason: the style then draws the platform's focus mark.
+      setAttribute(Qt::WA_KeyboardFocusChange);
+      if (!item->widget->hasFocus()) item->widget->setFocus(Qt::TabFocusReason);
       return;
     }
   }
@@ -696,9 +707,8 @@ bool DialogWindow::PassesToWidget(const Item& item, const QKeyEvent& e) const {
   if (!dialog_ || dialog_->focus() != item.control) return false;
   const int key = e.key();
   switch (item.control->kind()) {
-    case ControlKind::ComboBox:
-      return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Home ||
-             key == Qt::Key_End || key == Qt::Key_F4;
+    case ControlKind::ComboBox:  // the model chooses; the widget only drops its list down
+      return key == Qt::Key_F4 || (key == Qt::Key_Down && e.modifiers().testFlag(Qt::AltModifier));
     case ControlKind::ListBox:
       return (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Home ||
               key == Qt::Key_End) &&

@@ -137,7 +137,8 @@ TEST_F(UploadTest, OfficerBoxesRefuseTheFieldSeparatorWithTheTone) {
           IDD_UPLOAD);
   Close();
   Run();
-  EXPECT_EQ(driver.sounds(), (std::vector<ui::Tone>{{430, 500}}));
+  // The dialog's tone for the typed separator; the toolkit's refusal tone for the pasted tab.
+  EXPECT_EQ(driver.sounds(), (std::vector<ui::Tone>{{430, 500}, {0, 0}}));
 }
 
 // The text put a stale backup back at every opening: verifications made after an abandoned

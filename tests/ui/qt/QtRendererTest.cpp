@@ -413,6 +413,18 @@ TEST_F(QtRenderer, ADoubleClickInABoxSelectsAWord) {
   EXPECT_EQ(dialog.control(kA).selectionLength(), 5);
 }
 
+TEST_F(QtRenderer, ADisabledBoxReadsLikeAReadOnlyOneAndTheFocusedButtonIsMarked) {
+  ASSERT_TRUE(ShowActive());
+  dialog.control(kB).SetEnabled(false);
+  const QPalette palette = Widget<QLineEdit>(kB)->palette();
+  EXPECT_EQ(palette.color(QPalette::Disabled, QPalette::Text),
+            palette.color(QPalette::Active, QPalette::Text));
+  dialog.SetFocus(kSave);
+  EXPECT_TRUE(Widget<QPushButton>(kSave)->hasFocus());
+  EXPECT_TRUE(backend.windowOf(dialog)->testAttribute(Qt::WA_KeyboardFocusChange))
+      << "the style draws the focus mark";
+}
+
 TEST_F(QtRenderer, APictureControlShowsItsBitmap) {
   ASSERT_TRUE(ShowActive());
   dialog.control(kPicture).SetPicture({3, 2, std::vector<std::uint32_t>(6, 0x0000FF00u)});
