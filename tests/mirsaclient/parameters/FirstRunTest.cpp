@@ -107,17 +107,23 @@ TEST_F(FirstRun, BytesThatWouldEndTheFileAreRefusedWithTheToneAndTheFileReadsBac
       .Do([this](ui::Dialog& d) {
         EXPECT_EQ(d.GetDlgItemText(IDC_PARAM_BANK_NAME), "FIRST  BANK");
         EXPECT_EQ(driver.sounds().size(), 1u);
-        for (const char* pasted : {"\xDD", "\x1A", "X\x1AY"}) {
+        // A paste keeps its printable part, so the refused byte never splits what it held.
+        const struct {
+          const char* pasted;
+          const char* after;
+        } pastes[] = {
+            {"\xDD", "FIRST  BANK"}, {"\x1A", "FIRST  BANK"}, {"X\x1AY", "FIRST  BANKXY"}};
+        for (const auto& p : pastes) {
           const std::size_t tones = driver.sounds().size();
-          d.PasteText(IDC_PARAM_BANK_NAME, pasted);
-          EXPECT_EQ(d.GetDlgItemText(IDC_PARAM_BANK_NAME), "FIRST  BANK") << pasted;
-          EXPECT_EQ(driver.sounds().size(), tones + 1) << pasted;
+          d.PasteText(IDC_PARAM_BANK_NAME, p.pasted);
+          EXPECT_EQ(d.GetDlgItemText(IDC_PARAM_BANK_NAME), p.after) << p.pasted;
+          EXPECT_EQ(driver.sounds().size(), tones + 1) << p.pasted;
         }
       });
   SaveFirstRunAndLogIn();
   EXPECT_EQ(Run(), -1);
   mirsa::ParameterSet expected = EnteredBranch();
-  expected[kBankName] = "FIRST  BANK";
+  expected[kBankName] = "FIRST  BANKXY";
   EXPECT_EQ(ReadParameterFile(), expected);
 }
 
