@@ -62,7 +62,29 @@ struct BrokenFolder {
   int status = talvofiles::kSomethingWrong;
 };
 
-class ClientFolder : public ::testing::TestWithParam<BrokenFolder> {
+// A folder of one program, checked by the command line that Arguments() gives.
+class FolderCheck : public ::testing::TestWithParam<BrokenFolder> {
+ protected:
+  virtual std::vector<std::string_view> Arguments() const = 0;
+  int Check(std::string& output) const {
+    std::ostringstream out, err;
+    const int status = talvofiles::RunTalvoFiles(Arguments(), out, err);
+    output = out.str();
+    return status;
+  }
+  // Breaks the folder as the case says and expects its finding and status.
+  void ExpectFinding() const {
+    const BrokenFolder& c = GetParam();
+    c.breakIt(dir.path());
+    std::string output;
+    EXPECT_EQ(Check(output), c.status) << c.fault;
+    EXPECT_NE(output.find(c.finding), std::string::npos) << c.fault << ":\n" << output;
+  }
+
+  testing_support::TempDir dir{false};
+};
+
+class ClientFolder : public FolderCheck {
  protected:
   ClientFolder() {
     Write(Root() / "Param.tlv", Stored(kParameters));
@@ -72,14 +94,7 @@ class ClientFolder : public ::testing::TestWithParam<BrokenFolder> {
           Stored("000100020003|1|05/03/2004 10:00:00\n" + Fields(45) + "\nEND|A. Varur|Manager\n"));
   }
   fs::path Root() const { return dir.path() / "MIRSA"; }
-  int Check(std::string& output) const {
-    std::ostringstream out, err;
-    const int status = talvofiles::RunTalvoFiles({"check", dir.path().c_str()}, out, err);
-    output = out.str();
-    return status;
-  }
-
-  testing_support::TempDir dir{false};
+  std::vector<std::string_view> Arguments() const override { return {"check", dir.path().c_str()}; }
 };
 
 TEST_F(ClientFolder, AGoodFolderIsWell) {
@@ -89,11 +104,7 @@ TEST_F(ClientFolder, AGoodFolderIsWell) {
 }
 
 TEST_P(ClientFolder, SaysWhatIsWrong) {
-  const BrokenFolder& c = GetParam();
-  c.breakIt(dir.path());
-  std::string output;
-  EXPECT_EQ(Check(output), c.status) << c.fault;
-  EXPECT_NE(output.find(c.finding), std::string::npos) << c.fault << ":\n" << output;
+  ExpectFinding();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -171,7 +182,7 @@ const std::string kDataLine =
     "3189|N|Standard||";
 const std::string kHeaderLine = "001200340056|1|3189|March 31, 2004|";
 
-class CalculatorFolder : public ::testing::TestWithParam<BrokenFolder> {
+class CalculatorFolder : public FolderCheck {
  protected:
   CalculatorFolder() {
     Write(dir.path() / "tvpans.txt",
@@ -181,15 +192,9 @@ class CalculatorFolder : public ::testing::TestWithParam<BrokenFolder> {
     Write(dir.path() / "output/0012003400562004.out",
           TextMode(kHeaderLine + "\n" + kDataLine + "\nEND|123456|01/04/2004\n"));
   }
-  int Check(std::string& output) const {
-    std::ostringstream out, err;
-    const int status =
-        talvofiles::RunTalvoFiles({"check", "--tallisk", dir.path().c_str()}, out, err);
-    output = out.str();
-    return status;
+  std::vector<std::string_view> Arguments() const override {
+    return {"check", "--tallisk", dir.path().c_str()};
   }
-
-  testing_support::TempDir dir{false};
 };
 
 TEST_F(CalculatorFolder, AGoodFolderIsWell) {
@@ -198,11 +203,7 @@ TEST_F(CalculatorFolder, AGoodFolderIsWell) {
 }
 
 TEST_P(CalculatorFolder, SaysWhatIsWrong) {
-  const BrokenFolder& c = GetParam();
-  c.breakIt(dir.path());
-  std::string output;
-  EXPECT_EQ(Check(output), c.status) << c.fault;
-  EXPECT_NE(output.find(c.finding), std::string::npos) << c.fault << ":\n" << output;
+  ExpectFinding();
 }
 
 INSTANTIATE_TEST_SUITE_P(
