@@ -21,6 +21,7 @@
 #include "platform/Clock.h"
 #include "platform/dialer/ScriptedDialer.h"
 #include "tests/mirsaclient/shell/ClientFixture.h"
+#include "tests/mirsaclient/upload/TestBranch.h"
 #include "tests/support/FtpServer.h"
 
 namespace mirsa_test {
@@ -61,15 +62,7 @@ inline constexpr const char* kFirstRemoteName = "T0503200410000023.1";
 class UploadTest : public ClientTest {
  protected:
   UploadTest() {
-    mirsa::g_strMemberCode = "000100020003";
-    mirsa::g_strBankCode = "1";
-    mirsa::g_strZoneCode = "2";
-    mirsa::g_strBranchCode = "3";
-    mirsa::g_strCheckerPassword = "Check";
-    mirsa::g_strServerAddress = "127.0.0.1";
-    mirsa::g_strConnectionName = "My Connection";
-    mirsa::g_strUserId = "CHECKER";
-    mirsa::g_strUserRole = mirsa::kRoleChecker;
+    LogInTestChecker();
     fs::create_directories("MIRSA/CHECKED");
     settings.ftpLimits.connect = std::chrono::milliseconds(3000);
     settings.ftpLimits.reply = std::chrono::seconds(10);

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "mirsaclient/shell/ProcessState.h"
 #include "mirsaclient/upload/UploadDlg.h"
 #include "platform/NetworkLayer.h"
 #include "platform/dialer/ScriptedDialer.h"
+#include "tests/mirsaclient/upload/TestBranch.h"
 #include "ui/Toolkit.h"
 #include "ui/qt/QtBackend.h"
 
@@ -19,15 +19,7 @@ int main(int argc, char** argv) {
   ui::qt::QtBackend backend;
   ui::Toolkit toolkit(backend);
   platform::NetworkLayer network;
-  mirsa::g_strMemberCode = "000100020003";
-  mirsa::g_strBankCode = "1";
-  mirsa::g_strZoneCode = "2";
-  mirsa::g_strBranchCode = "3";
-  mirsa::g_strCheckerPassword = "Check";
-  mirsa::g_strServerAddress = "127.0.0.1";
-  mirsa::g_strConnectionName = "My Connection";
-  mirsa::g_strUserId = "CHECKER";
-  mirsa::g_strUserRole = mirsa::kRoleChecker;
+  mirsa_test::LogInTestChecker();
   platform::ScriptedDialer line;
   mirsa::UploadSettings settings;
   settings.ftpPort = static_cast<std::uint16_t>(std::atoi(argv[2]));
