@@ -51,6 +51,18 @@ class UploadDialTest : public UploadTest {
         },
         IDD_UPLOAD);
   }
+  // An upload that succeeds over a line playing `states`, recording the status texts shown.
+  void UploadOverALineThatPlays(std::initializer_list<std::uint32_t> states) {
+    line.SetSteps(States(states));
+    WriteChecked(CheckedPlain(1));
+    AnswerOpening();
+    RecordStatus();
+    EnterAndAccept();
+    AcceptAcknowledgement();
+    ExpectSuccess();
+    Close();
+    Run();
+  }
   std::vector<std::string> FirstShown(std::size_t n) const {
     return {shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(std::min(n, shown.size()))};
   }
@@ -64,15 +76,7 @@ class UploadDialTest : public UploadTest {
 };
 
 TEST_F(UploadDialTest, ShowsEachStateOnceInOrderAndHangsUpAfterTheUpload) {
-  line.SetSteps(States({0, 1, 2, 3, 4, 5, 14, 8192}));
-  WriteChecked(CheckedPlain(1));
-  AnswerOpening();
-  RecordStatus();
-  EnterAndAccept();
-  AcceptAcknowledgement();
-  ExpectSuccess();
-  Close();
-  Run();
+  UploadOverALineThatPlays({0, 1, 2, 3, 4, 5, 14, 8192});
   EXPECT_EQ(FirstShown(8),
             (std::vector<std::string>{"Opening Port..", "Port Opened..", "Connecting Device..",
                                       "Connected.", "All Devices Connected",
@@ -89,15 +93,7 @@ TEST_F(UploadDialTest, ShowsEachStateOnceInOrderAndHangsUpAfterTheUpload) {
 }
 
 TEST_F(UploadDialTest, AStateOutsideTheTableClearsTheTextOnce) {
-  line.SetSteps(States({0, 1, 99, 100, 8192}));
-  WriteChecked(CheckedPlain(1));
-  AnswerOpening();
-  RecordStatus();
-  EnterAndAccept();
-  AcceptAcknowledgement();
-  ExpectSuccess();
-  Close();
-  Run();
+  UploadOverALineThatPlays({0, 1, 99, 100, 8192});
   EXPECT_EQ(FirstShown(4), (std::vector<std::string>{"Opening Port..", "Port Opened..", "",
                                                      "Connected to Ftp Server"}));
 }
